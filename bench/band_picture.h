@@ -1,0 +1,32 @@
+// band_picture.h - what the band-filled map benchmarks share: the fill codes of their bands
+// and a fresh PNG of the kernel's default picture space for every run.
+#ifndef TARV_BENCH_BAND_PICTURE_H
+#define TARV_BENCH_BAND_PICTURE_H
+
+#include <string>
+#include <vector>
+
+#include "tarvcore.h"
+
+namespace bench {
+
+// Fill codes 2..15 in turn, one a band of `levels` levels (levels + 1 bands).
+inline std::vector<int> bandCodes(int levels)
+{
+    std::vector<int> codes(static_cast<size_t>(levels) + 1);
+    for (int k = 0; k <= levels; ++k) codes[static_cast<size_t>(k)] = 2 + k % 14;
+    return codes;
+}
+
+// The kernel at its start values drawing into a new PNG of the 1000 x 750 picture space.
+inline void openPng(const std::string& output)
+{
+    tarv::resetState();
+    kernelSelectOutput(output.c_str(), static_cast<int>(output.size()));
+    kernelOpenDevice();
+    kernelSetPictureSpace(0.0f, 1000.0f, 0.0f, 750.0f);
+}
+
+}  // namespace bench
+
+#endif
