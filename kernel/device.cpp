@@ -6,6 +6,7 @@
 // else to the open file device.  Kernel y grows upward; device rows grow downward.
 #include <algorithm>
 #include <cairo-pdf.h>
+#include <cassert>
 #include <cairo-svg.h>
 #include <cctype>
 #include <cmath>
@@ -87,6 +88,7 @@ void dropContext()
     DeviceState& d = state().device;
     deviceFlushStroke();
     deviceFlushFills();
+    assert(d.stripes.idle());
     if (d.cr != nullptr) cairo_destroy(d.cr);
     d.cr = nullptr;
     d.crTarget = nullptr;
@@ -299,6 +301,7 @@ bool followTarget()
         deviceUpdateTransform();
         return false;
     }
+    assert(d.stripes.idle());  // dropContext waited for every stripe
     d.cr = cairo_create(target);
     d.crTarget = target;
     d.vector = vector;
@@ -338,8 +341,6 @@ void deviceCloseAll()
     closeFileDevice("resetState");
     dropContext();
 }
-
-void deviceWriteFile() { writePng("kernelFlushOutput"); }
 
 // ---- the private link ------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-// paint.cpp - putting strokes, fills, markers and glyphs on the Cairo target in use.
+// paint.cpp - putting strokes and fills on the Cairo target in use.
 //
 // Consecutive line segments with the same attributes are collected into one path and stroked
 // together (every few thousand segments, and whenever an attribute changes or something else
@@ -9,11 +9,8 @@
 // they reach Cairo: a polyline of a million points across a thousand pixels then costs about
 // what its pixels cost, and looks the same.
 #include <algorithm>
-#include <cairo-ft.h>
 #include <cmath>
-#include <ft2build.h>
 #include <numbers>
-#include FT_FREETYPE_H
 
 #include "state.h"
 
@@ -22,7 +19,6 @@ namespace tarv {
 namespace {
 
 constexpr int kSegmentsPerStroke = 2048;
-constexpr double kFar = kDeviceFar;  // device units beyond the target fills, markers and text reach
 constexpr double kRunTolerance = 0.125;  // pixels a merged point may lie off its run's line
 
 // Palette: 0 white background, 1 black, then distinct colours.
@@ -43,18 +39,22 @@ constexpr double kDashes[9][4] = {
 
 double thinnest() { return state().device.vector ? 0.5 : 1.0; }
 
-double strokeWidth()
+}  // namespace
+
+double deviceStrokeWidth()
 {
     double w = static_cast<double>(state().line.width) * deviceScale();
     return std::clamp(w, thinnest(), 1.0e4);
 }
 
-void setColour(cairo_t* cr, int index)
+void deviceSetColour(cairo_t* cr, int index)
 {
     double r, g, b;
     paletteColour(index, r, g, b);
     cairo_set_source_rgb(cr, r, g, b);
 }
+
+namespace {
 
 // The dash lengths of the current line style (device units); false when it draws solid.
 bool dashLengths(double (&d)[4])
@@ -92,8 +92,8 @@ void beginStroke()
 {
     deviceFlushFills();
     DeviceState& d = state().device;
-    setColour(d.cr, state().line.colour);
-    double width = strokeWidth();
+    deviceSetColour(d.cr, state().line.colour);
+    double width = deviceStrokeWidth();
     cairo_set_line_width(d.cr, width);
     double whole = std::round(width);
     d.snapToPixels = !d.vector && std::fabs(width - whole) < 0.01 && std::fmod(whole, 2.0) == 1.0;
@@ -279,7 +279,7 @@ void runExtend(DeviceState& d, double x, double y)
 
 // Device units round the target within which a line may show: half the widest line and a pixel
 // of antialiasing, with room to spare.
-double strokeMargin() { return 0.5 * strokeWidth() + 2.0; }
+double strokeMargin() { return 0.5 * deviceStrokeWidth() + 2.0; }
 
 // Cuts the segment to the target widened by `margin` on every side, in double precision, and
 // gives the parameters along the segment of the part kept (0 to 1); false when nothing of it
@@ -321,13 +321,6 @@ bool clipSegment(const DeviceState& d, double margin, double& x0, double& y0, do
     return true;
 }
 
-// What was drawn before goes onto the target before the next thing is drawn.
-void flushPending()
-{
-    deviceFlushStroke();
-    deviceFlushFills();
-}
-
 void ringPath(cairo_t* cr, const std::vector<std::vector<Point>>& rings)
 {
     const DeviceState& d = state().device;
@@ -366,6 +359,12 @@ void hatch(cairo_t* cr, std::initializer_list<double> angles, double spacing)
 }
 
 }  // namespace
+
+void deviceFlushPending()
+{
+    deviceFlushStroke();
+    deviceFlushFills();
+}
 
 void paletteColour(int index, double& r, double& g, double& b)
 {
@@ -459,12 +458,12 @@ void devicePolyline(const std::vector<Point>& pts)
         deviceLineTo(pts[k - 1].x, pts[k - 1].y, pts[k].x, pts[k].y);
 }
 
-void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule)
+void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule, FillMode mode)
 {
     cairo_save(cr);
     cairo_set_fill_rule(cr, rule);
-    setColour(cr, colour);
-    if (!state().device.vector) {
+    deviceSetColour(cr, colour);
+    if (mode == FillMode::Raster) {
         // Two antialiased fills meeting on an edge each cover its pixels partly, and the
         // background shows through between them.  Filled first without antialiasing, every
         // pixel whose centre lies inside is covered fully (fills sharing an edge tile the
@@ -472,7 +471,8 @@ void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule)
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_fill_preserve(cr);
     }
-    cairo_set_antialias(cr, state().device.vector ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_FAST);
+    cairo_set_antialias(cr,
+                        mode == FillMode::Vector ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_FAST);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -482,20 +482,20 @@ void deviceFill(const std::vector<std::vector<Point>>& rings, int style, int col
     DeviceState& d = state().device;
     if (d.cr == nullptr) return;
     if (deviceJoinFill(rings, style, colour)) return;
-    flushPending();
+    deviceFlushPending();
     cairo_t* cr = d.cr;
     cairo_new_path(cr);
     ringPath(cr, rings);
     if (style == 0) {
-        deviceFillSolid(cr, colour, CAIRO_FILL_RULE_EVEN_ODD);
+        deviceFillSolid(cr, colour, CAIRO_FILL_RULE_EVEN_ODD, deviceFillMode(d));
         return;
     }
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    setColour(cr, colour);
+    deviceSetColour(cr, colour);
     if (style == -1) {
-        cairo_set_line_width(cr, strokeWidth());
+        cairo_set_line_width(cr, deviceStrokeWidth());
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         setDash(cr);
         cairo_stroke(cr);
@@ -516,207 +516,6 @@ void deviceFill(const std::vector<std::vector<Point>>& rings, int style, int col
         default: hatch(cr, {45.0}, 0.5 * spacing); break;
         }
     }
-    cairo_restore(cr);
-}
-
-void deviceMarker(double kx, double ky, int symbol)
-{
-    DeviceState& d = state().device;
-    if (d.cr == nullptr) return;
-    flushPending();
-    double x, y;
-    deviceMapPoint(kx, ky, x, y);
-    if (x < -kFar || y < -kFar || x > d.targetWidth + kFar || y > d.targetHeight + kFar) return;
-    double s = std::clamp(0.5 * std::fabs(static_cast<double>(state().text.height)) * deviceScale(),
-                          1.0, 1.0e4);
-    cairo_t* cr = d.cr;
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    setColour(cr, state().line.colour);
-    cairo_set_line_width(cr, strokeWidth());
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_dash(cr, nullptr, 0, 0.0);
-    const double pi = std::numbers::pi;
-    auto polygon = [&](int corners, double start, double radius) {
-        for (int k = 0; k < corners; ++k) {
-            double a = start + 2.0 * pi * k / corners;
-            double px = x + radius * std::cos(a), py = y - radius * std::sin(a);
-            if (k == 0) cairo_move_to(cr, px, py);
-            else cairo_line_to(cr, px, py);
-        }
-        cairo_close_path(cr);
-    };
-    auto spokes = [&](int count, double start) {
-        for (int k = 0; k < count; ++k) {
-            double a = start + pi * k / count;
-            cairo_move_to(cr, x - s * std::cos(a), y + s * std::sin(a));
-            cairo_line_to(cr, x + s * std::cos(a), y - s * std::sin(a));
-        }
-    };
-    int m = symbol % 16;
-    bool filled = false;
-    switch (m) {
-    case 0:
-        cairo_arc(cr, x, y, std::max(1.0, 0.25 * s), 0.0, 2.0 * pi);
-        filled = true;
-        break;
-    case 1: spokes(2, 0.0); break;
-    case 2: spokes(4, 0.0); break;
-    case 3: cairo_arc(cr, x, y, s, 0.0, 2.0 * pi); break;
-    case 4: spokes(2, pi / 4.0); break;
-    case 5: polygon(4, pi / 4.0, s * std::numbers::sqrt2); break;
-    case 6: polygon(3, pi / 2.0, s); break;
-    case 7: polygon(4, 0.0, s); break;
-    case 8:
-        cairo_arc(cr, x, y, s, 0.0, 2.0 * pi);
-        filled = true;
-        break;
-    case 9:
-        polygon(4, pi / 4.0, s * std::numbers::sqrt2);
-        filled = true;
-        break;
-    case 10:
-        polygon(3, pi / 2.0, s);
-        filled = true;
-        break;
-    case 11:
-        polygon(4, 0.0, s);
-        filled = true;
-        break;
-    case 12: polygon(3, -pi / 2.0, s); break;
-    case 13:
-        polygon(3, -pi / 2.0, s);
-        filled = true;
-        break;
-    case 14: polygon(5, pi / 2.0, s); break;
-    default:
-        polygon(6, 0.0, s);
-        filled = true;
-        break;
-    }
-    if (filled) cairo_fill(cr);
-    else cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-// ---- glyphs ------------------------------------------------------------------------------------
-
-namespace {
-
-// Where the monospaced font of the Debian font package lives.
-constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-    "/usr/share/fonts/TTF/DejaVuSansMono.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSansMono.ttf",
-};
-
-// The face read straight from the font file (the same glyphs on every machine that has the
-// package); the system's font matching serves only when the file is missing.
-cairo_font_face_t* openFontFace()
-{
-    DeviceState& d = state().device;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) == 0) {
-        for (const char* file : kFontFiles) {
-            FT_Face face = nullptr;
-            if (FT_New_Face(library, file, 0, &face) == 0) {
-                d.fontLibrary = library;
-                d.fontFile = face;
-                return cairo_ft_font_face_create_for_ft_face(face, 0);
-            }
-        }
-        FT_Done_FreeType(library);
-    }
-    return cairo_toy_font_face_create("DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
-                                      CAIRO_FONT_WEIGHT_NORMAL);
-}
-
-// The monospaced face and the proportions that scale a glyph to the character cell.
-void ensureFont()
-{
-    DeviceState& d = state().device;
-    if (d.font != nullptr) return;
-    d.font = openFontFace();
-    cairo_matrix_t size, identity;
-    cairo_matrix_init_scale(&size, 100.0, 100.0);
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* opt = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
-    cairo_scaled_font_t* sf = cairo_scaled_font_create(d.font, &size, &identity, opt);
-    cairo_text_extents_t m, h;
-    cairo_scaled_font_text_extents(sf, "M", &m);
-    cairo_scaled_font_text_extents(sf, "H", &h);
-    if (m.x_advance > 1.0) d.fontAdvance = m.x_advance / 100.0;
-    if (h.y_bearing < -1.0) d.fontCapHeight = -h.y_bearing / 100.0;
-    for (int c = 0; c < 256; ++c) {
-        char utf8[3] = {0, 0, 0};
-        if (c < 128) {
-            utf8[0] = static_cast<char>(c);
-        } else {  // bytes above 127 are taken as Latin-1
-            utf8[0] = static_cast<char>(0xC0 | (c >> 6));
-            utf8[1] = static_cast<char>(0x80 | (c & 0x3F));
-        }
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        if (c >= 32 &&
-            cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8, -1, &glyphs, &count, nullptr, nullptr,
-                                             nullptr) == CAIRO_STATUS_SUCCESS &&
-            count == 1) {
-            d.glyphs[static_cast<size_t>(c)] = glyphs[0].index;
-            d.glyphKnown[static_cast<size_t>(c)] = true;
-        }
-        cairo_glyph_free(glyphs);
-    }
-    cairo_scaled_font_destroy(sf);
-    cairo_font_options_destroy(opt);
-}
-
-}  // namespace
-
-void deviceText(const std::vector<std::string>& lines, double x, double y)
-{
-    DeviceState& d = state().device;
-    if (d.cr == nullptr) return;
-    flushPending();
-    const TextState& t = state().text;
-    double cw = t.width, ch = t.height;
-    double pixelsHigh = ch * deviceScale(), pixelsWide = cw * deviceScale();
-    if (!(cw > 0.0 && ch > 0.0) || pixelsHigh < 0.2 || pixelsHigh > 1.0e5 || pixelsWide > 1.0e5)
-        return;
-    double dx, dy;
-    deviceMapPoint(x, y, dx, dy);
-    double reach = (2.0 * static_cast<double>(lines.size()) * pixelsHigh) + pixelsWide * 1000.0;
-    if (dx < -kFar - reach || dy < -kFar - reach || dx > d.targetWidth + kFar + reach ||
-        dy > d.targetHeight + kFar + reach)
-        return;
-    ensureFont();
-    cairo_t* cr = d.cr;
-    cairo_save(cr);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, d.ax, 0.0, 0.0, d.ay, d.bx, d.by);
-    cairo_set_matrix(cr, &m);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, static_cast<double>(t.angle) * std::numbers::pi / 180.0);
-    cairo_scale(cr, 1.0, -1.0);  // glyph space: y down, one unit a kernel unit
-    cairo_set_font_face(cr, d.font);
-    cairo_matrix_t fm;
-    cairo_matrix_init_scale(&fm, cw / d.fontAdvance, ch / d.fontCapHeight);
-    cairo_set_font_matrix(cr, &fm);
-    setColour(cr, state().line.colour);
-    std::vector<cairo_glyph_t> glyphs;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const std::string& line = lines[l];
-        double start = justifyOffset(static_cast<double>(line.size()) * cw);
-        for (size_t k = 0; k < line.size(); ++k) {
-            unsigned char c = static_cast<unsigned char>(line[k]);
-            if (!d.glyphKnown[c] || c == ' ') continue;
-            glyphs.push_back({d.glyphs[c], start + static_cast<double>(k) * cw,
-                              2.0 * ch * static_cast<double>(l)});
-        }
-    }
-    if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
     cairo_restore(cr);
 }
 

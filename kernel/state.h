@@ -99,6 +99,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -210,6 +211,29 @@ struct TiledFills {
     bool stripes = true;  // fill many points on a raster in stripes side by side (off to compare)
 };
 
+// Whether a solid fill goes to a raster (where pieces sharing an edge must cover its pixels
+// fully) or to a vector page.  The stripe workers are handed it: they must not read the device
+// state, which the caller goes on changing while they fill.
+enum class FillMode { Raster, Vector };
+
+// The stripes of a raster being filled by worker threads while the caller goes on.  The
+// workers own `fills` and the rows of `image` they were given until finishStripes joins them;
+// the caller touches neither meanwhile.  The job is idle (no worker, no image) whenever the
+// target or its context changes: every such change fills what is pending first.
+struct StripeJob {
+    TiledFills fills;
+    std::vector<std::thread> workers;
+    cairo_surface_t* image = nullptr;
+    bool idle() const { return workers.empty() && image == nullptr; }
+    StripeJob() = default;
+    StripeJob(const StripeJob&) = delete;
+    StripeJob& operator=(const StripeJob&) = delete;
+    ~StripeJob()
+    {
+        for (std::thread& w : workers) w.join();
+    }
+};
+
 // Where drawing goes, and the affine map from kernel units to device pixels/points.
 struct DeviceState {
     std::string selected;                // file chosen by kernelSelectOutput
@@ -253,6 +277,7 @@ struct DeviceState {
     double dashEndTravel = 0.0;             // and the length of the pattern there
     StrokeRun run;
     TiledFills tiled;
+    StripeJob stripes;  // tiled fills being filled in stripes (rasters only)
 };
 
 struct TraceState {
@@ -369,14 +394,24 @@ void deviceFlushStroke();
 std::array<double, 8> effectiveMapping();
 // Fills the rings (kernel units) with the even-odd rule in the given style and colour index.
 void deviceFill(const std::vector<std::vector<Point>>& rings, int style, int colour);
-// Fills the current path in one colour, solid, with the given rule (see paint.cpp).
-void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule);
+// Fills the current path in one colour, solid, with the given rule (see paint.cpp).  Reads
+// nothing of the device state, so that the stripe workers may call it.
+void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule, FillMode mode);
+inline FillMode deviceFillMode(const DeviceState& d)
+{
+    return d.vector ? FillMode::Vector : FillMode::Raster;
+}
 // Takes the rings into the tiled pieces of their colour when a tiled section is open and the
 // fill can join them (solid, one boundary); false when it must be drawn alone.
 bool deviceJoinFill(const std::vector<std::vector<Point>>& rings, int style, int colour);
 // Fills the tiled pieces gathered so far (before anything else is drawn).
 void deviceFlushFills();
-void deviceMarker(double x, double y, int symbol);
+// What was drawn before goes onto the target before the next thing is drawn.
+void deviceFlushPending();
+// The current line's width on the target (device units) and a colour index put in force.
+double deviceStrokeWidth();
+void deviceSetColour(cairo_t* cr, int index);
+void deviceMarker(double x, double y, int symbol);  // markers.cpp
 void deviceText(const std::vector<std::string>& lines, double x, double y);
 // Kernel units to device units (inline: it runs for every point drawn).
 inline void deviceMapPoint(const DeviceState& d, double x, double y, double& dx, double& dy)
@@ -401,7 +436,6 @@ inline void devicePathPoint(const DeviceState& d, double x, double y, double& dx
 double deviceScale();  // device units per kernel unit (mean of x and y)
 void deviceUpdateTransform();
 void deviceCloseAll();
-void deviceWriteFile();
 // Writes an image surface as a PNG file (fast compression); false when the file cannot be made.
 bool writePngFile(cairo_surface_t* surface, const char* fileName);
 

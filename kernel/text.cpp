@@ -1,11 +1,15 @@
 // text.cpp - text attributes, the control sequences of a text, the character-cell metrics
-// (the same on every machine) and drawing a text at the current point.
+// (the same on every machine) and drawing a text at the current point in the glyphs of the
+// monospaced face, read from its font file.
 //
 // A text is cut into lines by its control sequences: with control character c, "c." ends the
 // text, "cc" is one literal c, "cN" (or "cn") starts a new line.  Each character advances by
 // the character width; lines follow each other at twice the character height.
+#include <cairo-ft.h>
 #include <cmath>
+#include <ft2build.h>
 #include <numbers>
+#include FT_FREETYPE_H
 
 #include "state.h"
 
@@ -80,6 +84,126 @@ void drawTextAtCurrentPoint(const char* text, int length)
         s.pen.x = static_cast<float>(ex);
         s.pen.y = static_cast<float>(ey);
     }
+}
+
+// ---- glyphs ------------------------------------------------------------------------------------
+
+namespace {
+
+// Where the monospaced font of the Debian font package lives.
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "/usr/share/fonts/TTF/DejaVuSansMono.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSansMono.ttf",
+};
+
+// The face read straight from the font file (the same glyphs on every machine that has the
+// package); the system's font matching serves only when the file is missing.
+cairo_font_face_t* openFontFace()
+{
+    DeviceState& d = state().device;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) == 0) {
+        for (const char* file : kFontFiles) {
+            FT_Face face = nullptr;
+            if (FT_New_Face(library, file, 0, &face) == 0) {
+                d.fontLibrary = library;
+                d.fontFile = face;
+                return cairo_ft_font_face_create_for_ft_face(face, 0);
+            }
+        }
+        FT_Done_FreeType(library);
+    }
+    return cairo_toy_font_face_create("DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
+                                      CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+// The monospaced face and the proportions that scale a glyph to the character cell.
+void ensureFont()
+{
+    DeviceState& d = state().device;
+    if (d.font != nullptr) return;
+    d.font = openFontFace();
+    cairo_matrix_t size, identity;
+    cairo_matrix_init_scale(&size, 100.0, 100.0);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* opt = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
+    cairo_scaled_font_t* sf = cairo_scaled_font_create(d.font, &size, &identity, opt);
+    cairo_text_extents_t m, h;
+    cairo_scaled_font_text_extents(sf, "M", &m);
+    cairo_scaled_font_text_extents(sf, "H", &h);
+    if (m.x_advance > 1.0) d.fontAdvance = m.x_advance / 100.0;
+    if (h.y_bearing < -1.0) d.fontCapHeight = -h.y_bearing / 100.0;
+    for (int c = 0; c < 256; ++c) {
+        char utf8[3] = {0, 0, 0};
+        if (c < 128) {
+            utf8[0] = static_cast<char>(c);
+        } else {  // bytes above 127 are taken as Latin-1
+            utf8[0] = static_cast<char>(0xC0 | (c >> 6));
+            utf8[1] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+        cairo_glyph_t* glyphs = nullptr;
+        int count = 0;
+        if (c >= 32 &&
+            cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8, -1, &glyphs, &count, nullptr, nullptr,
+                                             nullptr) == CAIRO_STATUS_SUCCESS &&
+            count == 1) {
+            d.glyphs[static_cast<size_t>(c)] = glyphs[0].index;
+            d.glyphKnown[static_cast<size_t>(c)] = true;
+        }
+        cairo_glyph_free(glyphs);
+    }
+    cairo_scaled_font_destroy(sf);
+    cairo_font_options_destroy(opt);
+}
+
+}  // namespace
+
+void deviceText(const std::vector<std::string>& lines, double x, double y)
+{
+    DeviceState& d = state().device;
+    if (d.cr == nullptr) return;
+    deviceFlushPending();
+    const TextState& t = state().text;
+    double cw = t.width, ch = t.height;
+    double pixelsHigh = ch * deviceScale(), pixelsWide = cw * deviceScale();
+    if (!(cw > 0.0 && ch > 0.0) || pixelsHigh < 0.2 || pixelsHigh > 1.0e5 || pixelsWide > 1.0e5)
+        return;
+    double dx, dy;
+    deviceMapPoint(x, y, dx, dy);
+    double reach = (2.0 * static_cast<double>(lines.size()) * pixelsHigh) + pixelsWide * 1000.0;
+    if (dx < -kDeviceFar - reach || dy < -kDeviceFar - reach ||
+        dx > d.targetWidth + kDeviceFar + reach || dy > d.targetHeight + kDeviceFar + reach)
+        return;
+    ensureFont();
+    cairo_t* cr = d.cr;
+    cairo_save(cr);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, d.ax, 0.0, 0.0, d.ay, d.bx, d.by);
+    cairo_set_matrix(cr, &m);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, static_cast<double>(t.angle) * std::numbers::pi / 180.0);
+    cairo_scale(cr, 1.0, -1.0);  // glyph space: y down, one unit a kernel unit
+    cairo_set_font_face(cr, d.font);
+    cairo_matrix_t fm;
+    cairo_matrix_init_scale(&fm, cw / d.fontAdvance, ch / d.fontCapHeight);
+    cairo_set_font_matrix(cr, &fm);
+    deviceSetColour(cr, state().line.colour);
+    std::vector<cairo_glyph_t> glyphs;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const std::string& line = lines[l];
+        double start = justifyOffset(static_cast<double>(line.size()) * cw);
+        for (size_t k = 0; k < line.size(); ++k) {
+            unsigned char c = static_cast<unsigned char>(line[k]);
+            if (!d.glyphKnown[c] || c == ' ') continue;
+            glyphs.push_back({d.glyphs[c], start + static_cast<double>(k) * cw,
+                              2.0 * ch * static_cast<double>(l)});
+        }
+    }
+    if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    cairo_restore(cr);
 }
 
 }  // namespace tarv

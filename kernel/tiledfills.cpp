@@ -84,7 +84,8 @@ void groupPath(cairo_t* cr, const FillGroup& g, double top, double bottom, doubl
     }
 }
 
-// Fills every group, in order, into rows first..last - 1 of the image.
+// Fills every group, in order, into rows first..last - 1 of the image.  Runs on a worker: it
+// reads only the groups and rows it is handed, never the device state.
 void fillStripe(cairo_surface_t* image, int first, int last, const TiledFills& t)
 {
     unsigned char* data = cairo_image_surface_get_data(image);
@@ -96,26 +97,14 @@ void fillStripe(cairo_surface_t* image, int first, int last, const TiledFills& t
     for (size_t k = 0; k < t.used; ++k) {
         const FillGroup& g = t.groups[k];
         groupPath(cr, g, first - 1.0, last + 1.0, first);
-        deviceFillSolid(cr, g.colour, CAIRO_FILL_RULE_WINDING);
+        deviceFillSolid(cr, g.colour, CAIRO_FILL_RULE_WINDING, FillMode::Raster);
     }
     cairo_destroy(cr);
     cairo_surface_destroy(stripe);
 }
 
-// The stripes being filled while the caller goes on: the groups they read, and the raster.
-struct StripeJob {
-    TiledFills fills;
-    std::vector<std::thread> workers;
-    cairo_surface_t* image = nullptr;
-    ~StripeJob()
-    {
-        for (std::thread& w : workers) w.join();
-    }
-};
-StripeJob job;
-
 // Waits for the stripes in flight, if any; their pixels are on the raster after it.
-void finishStripes()
+void finishStripes(StripeJob& job)
 {
     for (std::thread& w : job.workers) w.join();
     job.workers.clear();
@@ -143,7 +132,8 @@ bool fillInStripes(DeviceState& d, TiledFills& t, bool wait)
     const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int count = std::clamp(rows / kRowsPerStripe, 1, std::min(kMaxStripes, hardware));
     if (count < 2) return false;
-    assert(job.workers.empty() && job.image == nullptr);
+    StripeJob& job = d.stripes;
+    assert(job.idle());
     cairo_surface_flush(image);
     std::swap(job.fills.groups, t.groups);
     job.fills.used = t.used;
@@ -161,7 +151,7 @@ bool fillInStripes(DeviceState& d, TiledFills& t, bool wait)
     }
     if (wait) {
         fillStripe(image, 0, rows / count, job.fills);
-        finishStripes();
+        finishStripes(job);
     }
     return true;
 }
@@ -170,8 +160,8 @@ bool fillInStripes(DeviceState& d, TiledFills& t, bool wait)
 // draws nothing before the next flush.
 void flushFills(bool wait)
 {
-    finishStripes();
     DeviceState& d = state().device;
+    finishStripes(d.stripes);
     TiledFills& t = d.tiled;
     if (t.used == 0) return;
     if (cairo_t* cr = d.cr; cr != nullptr && !fillInStripes(d, t, wait)) {
@@ -185,7 +175,7 @@ void flushFills(bool wait)
                 cairo_close_path(cr);
                 p += n;
             }
-            deviceFillSolid(cr, g.colour, CAIRO_FILL_RULE_WINDING);
+            deviceFillSolid(cr, g.colour, CAIRO_FILL_RULE_WINDING, deviceFillMode(d));
         }
     }
     emptyGroups(t);
