@@ -14,6 +14,7 @@
 // fit are those of one fit after another.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cmath>
 #include <memory>
@@ -129,6 +130,7 @@ bool sameWindow(const Window& a, const Window& b)
 // it was.
 void minimumSearch(float* dist, int count, int take, int* order)
 {
+    assert(take >= 1 && take <= kMaxNeighbours + 1 && count >= 1);
     float was[kMaxNeighbours + 1];
     for (int pass = 0; pass < take; ++pass) {
         double best = kFar;
@@ -224,6 +226,7 @@ double weightOf(int function, double d, double R, double tw)
 void normalEquations(const int* chosen, const double* d2, int take, float x, float y,
                      const float* work, double a[6][6], double b[6])
 {
+    assert(take >= 2 && take <= kMaxNeighbours + 1);  // m = take - 1 rows of psi, wphi and wz
     const int function = surfaceState.networkSettings.weightingFunction;
     const double tw = 20.0 * surfaceState.eps, R = std::sqrt(d2[take - 1]);
     double psi[kMaxNeighbours][6], wphi[kMaxNeighbours][6], wz[kMaxNeighbours];
@@ -364,6 +367,7 @@ bool nearestFit(float x, float y, int k, const float* work, float* dist, float* 
 
         // The k + 1 nearest, nearest first and the earlier entry first among equals.
         const int take = std::min(k + 1, kMaxNeighbours + 1);
+        assert(take <= search.count);  // growWindow leaves k + 1 candidates, or k = count - 1
         taken = take;
         if (take <= search.ordered) {
             for (int pass = 0; pass < take; ++pass)
@@ -424,20 +428,36 @@ void centroidOf(const float* work, int t, int v[3], float& cx, float& cy)
         3.0);
 }
 
-// The fits at the centroids of triangles first .. last - 1: whether each holds (ok) and the
-// gradients of its fit at its three vertices (grads, six a triangle, counted from `first`).
-void centroidFits(int first, int last, const FitSetup& setup, const float* work, float* dist,
-                  float* number, const int* cells, float* grads, unsigned char* ok)
+// One byte a triangle for whether its fit holds, not std::vector<bool>: runs on other threads
+// write neighbouring entries at the same time, and packed bits would share their words.
+using FitHolds = unsigned char;
+
+// What one run of the centroid fits owns while it runs: its triangles, its candidate list and
+// its slices of the results, which no other run touches.  Runs share only what they read: the
+// point and triangle tables, the bucket index, the settings and the points' buckets.
+struct FitRun {
+    int first = 1, last = 1;  // triangles first .. last - 1
+    float* dist = nullptr;    // its candidate list: room distances, then room point numbers
+    float* number = nullptr;
+    float* grads = nullptr;  // six a triangle, from `first`
+    FitHolds* ok = nullptr;  // one a triangle, from `first`
+};
+
+// The fits at the centroids of the run's triangles: whether each holds (ok) and the gradients
+// of its fit at its three vertices.
+void centroidFits(const FitRun& run, const FitSetup& setup, const float* work, const int* cells)
 {
-    for (int t = first; t < last; ++t) {
+    assert(run.first >= 1 && run.first <= run.last &&
+           run.last <= surfaceState.network.triangleCount + 1);
+    for (int t = run.first; t < run.last; ++t) {
         int v[3];
         float cx = 0.0f, cy = 0.0f, c[6];
         centroidOf(work, t, v, cx, cy);
-        const auto i = static_cast<size_t>(t - first);
-        ok[i] =
-            setup.usable && nearestFit(cx, cy, setup.k, work, dist, number, setup.room, c, cells);
-        if (!ok[i]) continue;
-        float* g = grads + 6 * i;
+        const auto i = static_cast<size_t>(t - run.first);
+        run.ok[i] = setup.usable &&
+            nearestFit(cx, cy, setup.k, work, run.dist, run.number, setup.room, c, cells);
+        if (!run.ok[i]) continue;
+        float* g = run.grads + 6 * i;
         float h = 0.0f;
         for (int k = 0; k < 3; ++k)
             quadraticAt(c, cx, cy, networkX(work, v[k]), networkY(work, v[k]), h, g[2 * k],
@@ -449,11 +469,13 @@ void centroidFits(int first, int last, const FitSetup& setup, const float* work,
 constexpr int kTrianglesPerThread = 8192;
 
 // The centroid fits of every triangle, spread over threads in runs of consecutive triangles
-// (neighbours in the table, so each thread's searches stay in few buckets).  The calling
-// thread takes the first run with the spare table as its list; the others lists of their own.
+// (neighbours in the table, so each thread's searches stay in few buckets).  Each run but the
+// first gets a candidate list of its own; the calling thread fits the first run, and any run
+// no thread could be started for, on the spare table of the workspace, which no run reads:
+// the fits read only the point and triangle tables and the bucket index, which lie before it.
 // The gradients of a singular fit are left unset (ok 0).
 std::unique_ptr<float[]> allCentroidFits(const FitSetup& setup, float* work,
-                                         std::vector<unsigned char>& ok)
+                                         std::vector<FitHolds>& ok)
 {
     const int T = surfaceState.network.triangleCount;
     auto grads = std::make_unique_for_overwrite<float[]>(static_cast<size_t>(T) * 6);
@@ -461,29 +483,35 @@ std::unique_ptr<float[]> allCentroidFits(const FitSetup& setup, float* work,
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads = std::clamp(T / kTrianglesPerThread, 1, std::min(cores, 8));
     float* spare = networkSpare(work);
+    assert(spare >= work + surfaceState.network.triangleStart - 1 +
+               static_cast<size_t>(kNetworkTriangleColumns) * 2 * surfaceState.network.capacity);
     const std::vector<int> cells = setup.usable ? pointBuckets(work) : std::vector<int>{};
     const int* cellsOf = cells.empty() ? nullptr : cells.data();
-    auto run = [&](int part, float* dist, float* number) {
-        const int first = 1 + static_cast<int>(static_cast<long long>(T) * part / threads);
-        const int last = 1 + static_cast<int>(static_cast<long long>(T) * (part + 1) / threads);
-        centroidFits(first, last, setup, work, dist, number, cellsOf, grads.get() + 6 * (first - 1),
-                     ok.data() + (first - 1));
+    auto runOf = [&](int part, float* list, int room) {
+        FitRun run;
+        run.first = 1 + static_cast<int>(static_cast<long long>(T) * part / threads);
+        run.last = 1 + static_cast<int>(static_cast<long long>(T) * (part + 1) / threads);
+        run.dist = list;
+        run.number = list + room;
+        run.grads = grads.get() + 6 * static_cast<size_t>(run.first - 1);
+        run.ok = ok.data() + (run.first - 1);
+        return run;
     };
-    const auto room = static_cast<size_t>(std::max(setup.room, 1));
+    const int room = std::max(setup.room, 1);
     std::vector<std::unique_ptr<float[]>> lists;
     std::vector<std::thread> pool;
-    std::vector<int> inlineParts;  // the parts no thread could be started for
+    std::vector<FitRun> leftOver;  // the runs no thread could be started for
     for (int part = 1; part < threads; ++part) {
-        lists.emplace_back(new float[2 * room]);
-        float* list = lists.back().get();
+        lists.emplace_back(new float[2 * static_cast<size_t>(room)]);
+        const FitRun run = runOf(part, lists.back().get(), room);
         try {
-            pool.emplace_back(run, part, list, list + room);
+            pool.emplace_back(centroidFits, run, std::cref(setup), work, cellsOf);
         } catch (const std::system_error&) {
-            inlineParts.push_back(part);
+            leftOver.push_back(runOf(part, spare, setup.room));
         }
     }
-    run(0, spare, spare + setup.room);
-    for (const int part : inlineParts) run(part, spare, spare + setup.room);
+    centroidFits(runOf(0, spare, setup.room), setup, work, cellsOf);
+    for (const FitRun& run : leftOver) centroidFits(run, setup, work, cellsOf);
     for (std::thread& worker : pool) worker.join();
     return grads;
 }
@@ -533,7 +561,7 @@ void surfaceComputeVertexGradients(float* work)
     // The fits and their gradients at the vertices first, side by side; then, in triangle
     // order, the warnings and the sums, as one fit after another would leave them.
     const FitSetup setup = fitSetup();
-    std::vector<unsigned char> ok;
+    std::vector<FitHolds> ok;
     const std::unique_ptr<float[]> grads = allCentroidFits(setup, work, ok);
     surfaceState.networkSettings.workingNeighbourCount = setup.k;
     int lastFitted = 0;
