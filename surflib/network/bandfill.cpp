@@ -48,8 +48,19 @@ namespace {
 constexpr int kFlushPoints = 90;
 constexpr int kFlushParts = 15;
 constexpr int kPartRoom = 12;
+// The most points a sub-triangle's part in a band has.  Going round the sub-triangle, the part
+// takes each corner inside the band and one crossing for each level a side passes: with the
+// corners classed -1 (below), 0 (inside) and 1 (above), a side passes |cu - cv| levels, and
+// round the three corners these add up to twice the spread of the classes.  A spread of 2 (a
+// corner below and one above) gives four crossings and leaves one corner that may be inside:
+// five points; a spread of 1 gives two crossings and at most two corners inside; none, three
+// corners.  The builder's room is a guard that no part reaches.
+constexpr int kMostPartPoints = 5;
+static_assert(kMostPartPoints <= kPartRoom - 1, "the builder keeps every point of a part");
 // The outline of a triangle's parts in one band: at most the sides of its three parts.
 constexpr int kMergedRoom = 3 * (kPartRoom - 1);
+static_assert(kMergedRoom >= 3 * kMostPartPoints,
+              "the sides of three parts, and the outline joined from them, fit the merged room");
 static_assert(kMergedRoom + 1 <= kNetworkFillRoom && kFlushParts + 1 < kNetworkFillParts,
               "a part fits an empty buffer, and one more part a buffer just short of flushing");
 constexpr double kBandSlack = 1.0e-4;

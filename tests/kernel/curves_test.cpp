@@ -104,6 +104,50 @@ TEST_F(KernelCurves, EndConditionsSteerTheEnds)
     }
 }
 
+// The end's neighbour point acts on the end as the start's does on the start: the curve
+// through the points taken backwards, with the end's neighbour given as the start's, is the
+// same curve run the other way.  Every kind, with x increasing (a function of x for the
+// spline and the Akima curve) and with x running back, the start free or with its own
+// neighbour.
+TEST_F(KernelCurves, EndNeighbourShapesTheEndAsTheStartNeighbourShapesTheStart)
+{
+    const struct {
+        std::vector<Point> pts;
+        Point before, after;
+    } sets[] = {
+        {{{0, 0}, {10, 40}, {20, 10}, {30, 80}, {45, 30}}, {-10, 20}, {60, -20}},
+        {{{0, 0}, {100, 100}, {50, 200}, {-20, 120}, {10, 40}}, {-30, -40}, {40, 20}},
+    };
+    constexpr int steps = 12;
+    for (int kind = 0; kind < 3; ++kind)
+        for (const auto& [pts, before, after] : sets)
+            for (int start : {-1, 0}) {
+                SCOPED_TRACE(std::string(kKinds[kind]) + " start " + std::to_string(start) +
+                             " n=" + std::to_string(pts.size()));
+                const auto f = [](double v) { return static_cast<float>(v); };
+                const std::array<float, 8> forwardEnds = {
+                    0, 0, 0, 0, f(before.x), f(before.y), f(after.x), f(after.y)};
+                const std::array<float, 8> backwardEnds = {
+                    0, 0, 0, 0, f(after.x), f(after.y), f(before.x), f(before.y)};
+                const std::vector<Point> back(pts.rbegin(), pts.rend());
+                const std::vector<Point> a =
+                    tarv::sampleCurve(kind, pts, start, -1, forwardEnds, 1.0, steps);
+                const std::vector<Point> b =
+                    tarv::sampleCurve(kind, back, -1, start, backwardEnds, 1.0, steps);
+                ASSERT_EQ(a.size(), b.size());
+                for (size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_NEAR(a[i].x, b[b.size() - 1 - i].x, 1e-6) << i;
+                    EXPECT_NEAR(a[i].y, b[b.size() - 1 - i].y, 1e-6) << i;
+                }
+                // The neighbour bends the end: free, the last piece differs.
+                const std::vector<Point> free =
+                    tarv::sampleCurve(kind, pts, start, 0, forwardEnds, 1.0, steps);
+                EXPECT_GT(std::hypot(a[a.size() - 2].x - free[free.size() - 2].x,
+                                     a[a.size() - 2].y - free[free.size() - 2].y),
+                          1e-3);
+            }
+}
+
 TEST_F(KernelCurves, RepeatedPointsTwoPointsAndManyPoints)
 {
     using Draw = void (*)(const float*, const float*, const int&, const int&, const int&);

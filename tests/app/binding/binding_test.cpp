@@ -268,6 +268,41 @@ TEST_F(Binding, ConsoleMessagesAndBoxes)
     EXPECT_EQ(tpanel::transcript()[0], "message box \"Print Request\": Printer Request Failed");
 }
 
+// A title that is the asterisk alone still sends the message to the console, with an empty
+// title; a title of one other character makes a box, and a title the length gives as empty
+// makes a box too.
+TEST_F(Binding, ConsoleOrBoxByTheTitlesFirstCharacterWhateverItsLength)
+{
+    const struct {
+        const char* title;
+        int length;
+        const char* console;  // what the console shows, or null for a box
+        const char* box;      // the box the toolkit shows, or null for the console
+    } cases[] = {
+        {"*", 1, " caused alone", nullptr},
+        {"*A", 2, "A caused alone", nullptr},
+        {"*ABC", 1, " caused alone", nullptr},  // the length cuts the title to the asterisk
+        {"A", 1, nullptr, "message box \"A\": alone"},
+        {"*", 0, nullptr, "message box \"\": alone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " " + std::to_string(c.length));
+        const size_t boxes = tpanel::transcript().size();
+        ::testing::internal::CaptureStderr();
+        GUIERR(c.title, c.length, "alone", 5);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.console != nullptr) {
+            EXPECT_NE(err.find(c.console), std::string::npos) << err;
+            EXPECT_EQ(tpanel::transcript().size(), boxes);
+        } else {
+            EXPECT_EQ(err.find("caused"), std::string::npos) << err;
+            ASSERT_EQ(tpanel::transcript().size(), boxes + 1);
+            EXPECT_EQ(tpanel::transcript().back(), c.box);
+        }
+    }
+    EXPECT_TRUE(tarv::errorLog().empty());
+}
+
 TEST_F(Binding, ActionWithoutAMasterAbandonsTheProgram)
 {
     EXPECT_EXIT(

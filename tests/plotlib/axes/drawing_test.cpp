@@ -159,6 +159,32 @@ TEST_F(AxisDrawingTest, LogAxisWritesPowersOfTenFromTheDecadeOfTheLabelExponent)
     }
 }
 
+// An end within a part in 1e5 of a power of ten belongs to that power's decade: the axis is
+// numbered from it, not from the decade below (low ends) or up to the one above (high ends),
+// which would add a decade that holds no data.
+TEST_F(AxisDrawingTest, LogAxisEndsJustShortOfAPowerOfTenTakeThatDecade)
+{
+    const struct {
+        float minimum, maximum;
+        Lines texts;
+    } rows[] = {
+        {99.999f, 10000.0f, {"2", "3", "4", "Log10"}},
+        {0.99999f, 1000.0f, {"0", "1", "2", "3", "Log10"}},
+        {0.0099999f, 1.0f, {"-2", "-1", "0", "Log10"}},
+        {10.0f, 999.99f, {"1", "2", "3", "Log10"}},
+        {999.99f, 10.0f, {"3", "2", "1", "Log10"}},  // reversed
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.minimum << " .. " << r.maximum);
+        AXIPOS(1, 100.0f, 100.0f, 800.0f, 1);
+        AXISCA(4, 0, r.minimum, r.maximum, 1);
+        startLog();
+        AXIDRA(2, 1, 1);
+        EXPECT_EQ(drawnTexts(calls()), r.texts);
+        EXPECT_TRUE(errors().empty());
+    }
+}
+
 // A negative decimals setting writes that many decimals, up to nine; a positive one as many as
 // the step needs, at most that many.
 TEST_F(AxisDrawingTest, DecimalsSettingFixesOrBoundsTheDecimalsWritten)

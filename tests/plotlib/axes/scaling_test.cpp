@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "axes/scaling.h"
@@ -176,6 +179,57 @@ TEST_F(ScalingTest, LogarithmicAxesTakeWholeDecadesAndSubstitutes)
         EXPECT_EQ(t.labelExponent, 0);  // digits word 40 is above 15
         const float length = c.axis == 1 ? 870.0f : 650.0f;
         EXPECT_FLOAT_EQ(std::fabs(t.scale), length / c.outCount);
+    }
+}
+
+// Data on a date axis goes where its day falls between the axis's ends: a day axis over the
+// year 2000 (whole days from the first date, code 3) 800 units long, either way round, and a
+// polyline through three dates of it.  Where each date should fall is counted here from the
+// civil calendar.
+TEST_F(ScalingTest, DataOnADateAxisFallsAtItsDay)
+{
+    using namespace std::chrono;
+    const sys_days newYear = sys_days{year{2000} / January / 1};
+    const sys_days lastDay = sys_days{year{2000} / December / 31};
+    const double span = static_cast<double>((lastDay - newYear).count());
+    const struct {
+        const char* text;
+        sys_days day;
+    } dates[] = {{"1/3/2000", sys_days{year{2000} / March / 1}},
+                 {"15/7/2000", sys_days{year{2000} / July / 15}},
+                 {"30/12/2000", sys_days{year{2000} / December / 30}}};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "forward");
+        graphResetLibraryForTests();
+        firstCallDone();
+        AXIPOS(1, 100.0f, 100.0f, 800.0f, 1);
+        const char* first = reversed ? "31/12/2000" : "1/1/2000";
+        const char* last = reversed ? "1/1/2000" : "31/12/2000";
+        DATSCA(3, 5, first, static_cast<int>(std::strlen(first)), last,
+               static_cast<int>(std::strlen(last)), 1);
+        AXIPOS(1, 100.0f, 100.0f, 500.0f, 2);
+        AXISCA(3, 10, 0.0f, 10.0f, 2);
+        float x[3], y[3];
+        for (int i = 0; i < 3; ++i) {
+            DATGRA(dates[i].text, static_cast<int>(std::strlen(dates[i].text)), x[i]);
+            y[i] = 2.0f * static_cast<float>(i + 1);
+        }
+        ASSERT_TRUE(errors().empty());
+        startLog();
+        GRAPOL(x, y, 3);
+        std::vector<std::vector<float>> points;
+        for (const std::string& l : calls()) {
+            if (l.rfind("kernelMovePen ", 0) == 0 || l.rfind("kernelDrawLineTo ", 0) == 0)
+                points.push_back(numbersAfterName(l));
+        }
+        ASSERT_EQ(points.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            const double days = static_cast<double>((dates[i].day - newYear).count());
+            const double along = reversed ? span - days : days;
+            EXPECT_NEAR(points[i][0], 100.0 + 800.0 * along / span, 1e-2) << dates[i].text;
+            EXPECT_NEAR(points[i][1], 100.0 + 50.0 * y[i], 1e-3) << dates[i].text;
+        }
+        EXPECT_TRUE(errors().empty());
     }
 }
 

@@ -1,6 +1,7 @@
 // Pie chart labels: radial texts (mode 1, PIESTR, SEGSTR), boxed texts inside the segment
 // (mode 2) and leader labels (mode 3): which parts are written, how numbers are formatted and
 // where the texts go.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -295,6 +296,65 @@ TEST_F(PieLabelsTest, BoxesLieInsideTheirSegments)
     }
     EXPECT_EQ(segment, 2);
     EXPECT_EQ(callsOf("kernelDrawLineBy").size(), 0u);  // no leader was needed
+}
+
+// A boxed label whose lines do not fit as one block in a small pie is placed line by line,
+// each line where it fits: every box still lies inside its own segment.  The segments of the
+// second pie are those of a lower right quarter and of the rest; the third adds a lower left
+// quarter.
+TEST_F(PieLabelsTest, BoxesPlacedLineByLineLieInsideTheirSegments)
+{
+    PIEANN(2, 1, 1, 1, 0.0f);
+    PIEBOX(1, -1, 0);
+    PIEPAP(80.0f, 500.0f, 375.0f);
+    const struct {
+        std::vector<float> values;
+        std::vector<std::array<double, 2>> bounds;  // of each segment, in degrees
+    } cases[] = {
+        {{3.0f, 1.0f}, {{0, 270}, {270, 360}}},
+        {{2.0f, 1.0f, 1.0f}, {{0, 180}, {180, 270}, {270, 360}}},
+    };
+    const char labels[] = "Lengthy Short   Short   ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.size());
+        const int n = static_cast<int>(c.values.size());
+        startLog();
+        PIECHA(c.values.data(), labels, 8, n, styles, pens);
+        // Each box: the pen moved to its top left corner, then its four sides.
+        std::vector<std::array<float, 4>> boxes;  // left, top, length, height
+        const std::vector<std::string> log = calls();
+        for (size_t i = 0; i + 4 < log.size(); ++i) {
+            if (log[i].rfind("kernelMovePen ", 0) != 0 ||
+                log[i + 1].rfind("kernelDrawLineBy 0 -", 0) != 0)
+                continue;
+            const auto at = numbersAfterName(log[i]), down = numbersAfterName(log[i + 1]),
+                       across = numbersAfterName(log[i + 2]);
+            boxes.push_back({at[0], at[1], across[0], -down[1]});
+        }
+        ASSERT_EQ(boxes.size(), 3u * c.values.size());  // text, percentage and value
+        for (size_t b = 0; b < boxes.size(); ++b) {
+            const auto [left, top, length, height] = boxes[b];
+            const auto [from, to] = c.bounds[b / 3];
+            const double corners[4][2] = {{left, top},
+                                          {left, top - height},
+                                          {left + length, top - height},
+                                          {left + length, top}};
+            for (const auto& [x, y] : corners) {
+                const double dx = x - 500.0, dy = y - 375.0;
+                EXPECT_LE(std::hypot(dx, dy), 80.0) << "box " << b;
+                double a = std::atan2(dy, dx) * 180.0 / M_PI;
+                if (a < 0) a += 360.0;
+                if (dy == 0.0 && dx > 0.0 && to == 360.0) a = 360.0;
+                EXPECT_GE(a, from - 1e-3) << "box " << b << " at " << x << ", " << y;
+                EXPECT_LE(a, to + 1e-3) << "box " << b << " at " << x << ", " << y;
+            }
+        }
+        // The label of the last segment went line by line: its lines are not centred alike.
+        const size_t last = boxes.size() - 3;
+        const auto centre = [&](size_t b) { return boxes[b][0] + boxes[b][2] / 2.0f; };
+        EXPECT_GT(std::fabs(centre(last) - centre(last + 2)), 1.0f);
+        EXPECT_TRUE(callsOf("kernelDrawLineBy").size() == 4 * boxes.size());  // no leader
+    }
 }
 
 // A label that fits nowhere in its segment goes beside it in each pass that lays it out:

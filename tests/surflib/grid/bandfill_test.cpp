@@ -318,6 +318,40 @@ TEST_F(BandFillTest, FillKeyShowsEveryBandBesideTheMap)
     EXPECT_NEAR(m.mapWidth, surfaceState.plotWidth - 35 * surfaceState.digitWidth, 1e-2);
 }
 
+// The bands of a map cover every height of its data once, a height on a level belonging to
+// the band above it; the top band reaches up to the first level above the data, and the key
+// is numbered at every band's lower level and at that top.  Planes rising to 100 (on a level)
+// and to 95 (between levels), 8 levels asked: steps of 10.
+TEST_F(BandFillTest, BandsCoverTheDataAndTheKeyReadsTheTopBandsUpperLevel)
+{
+    const struct {
+        float top;
+        std::vector<float> key;
+    } cases[] = {
+        {100.0f, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}},
+        {95.0f, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        SetUp();
+        const auto z = grid(5, 5, 4, 4, [&](float x, float y) { return c.top / 8.0f * (x + y); });
+        const std::vector<std::string> log =
+            fill(5, 5, 4, 4, z, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1);
+        EXPECT_TRUE(reported().empty());
+        const int bands = surfaceState.fillBandCount;
+        const float* lows = surfaceState.bands.bandLows;
+        const float* highs = surfaceState.bands.bandHighs;
+        for (const float h : z) {
+            int holding = 0;
+            for (int k = 0; k < bands; ++k) holding += lows[k] <= h && h < highs[k];
+            EXPECT_EQ(holding, 1) << "height " << h;
+        }
+        std::vector<float> numbers;
+        for (const std::string& t : textsOf(log)) numbers.push_back(std::stof(t));
+        EXPECT_EQ(numbers, c.key);
+    }
+}
+
 TEST_F(BandFillTest, ErrorsOfFilledMaps)
 {
     const auto z = grid(3, 3, 2, 2, [](float x, float y) { return x * y; });

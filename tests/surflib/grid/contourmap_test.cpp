@@ -3,6 +3,7 @@
 // the errors of DRACON, GRDCON and ADDCON.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -202,6 +203,72 @@ TEST_F(ContourMapTest, MapChoosesNiceLevelsLimitsAndLists)
         const ContourLevelList& list = surfaceState.levels;
         ASSERT_EQ(list.count, static_cast<int>(c.levels.size()));
         for (int k = 0; k < list.count; ++k) EXPECT_NEAR(list.heights[k], c.levels[k], 1e-4);
+    }
+}
+
+// A level list on grids whose sides differ, wide and tall: the map passes over the parts of
+// rows a level cannot cross, found from the heights row by row, and must still draw every line
+// the tracer finds for each level alone, each on its level.  The heights rise in x and y (no
+// cell is a saddle), so every point of a line lies on a cell side, where the tracer's line and
+// the bilinear surface through the nodes agree.
+TEST_F(ContourMapTest, LevelListOnARectangularGridDrawsEveryLineOnItsLevel)
+{
+    std::vector<float> heights(10);
+    for (int k = 0; k < 10; ++k) heights[static_cast<size_t>(k)] = 10.0f + 20.0f * k;
+    for (const auto& [nx, ny] : {std::pair{300, 40}, std::pair{40, 300}}) {
+        SCOPED_TRACE(testing::Message() << nx << " by " << ny);
+        const float x1 = static_cast<float>(nx - 1), y1 = static_cast<float>(ny - 1);
+        const auto f = [&](float x, float y) {
+            return 100.0f * (x / x1) * (x / x1) + 100.0f * y / y1;
+        };
+        const std::vector<float> z = grid(nx, ny, 0, x1, 0, y1, f);
+        // Each level alone, added to a map without levels (no parts of rows passed over).
+        std::vector<Line> alone;
+        for (const float level : heights) {
+            SetUp();
+            const std::vector<Line> lines = levelLines(nx, ny, 0, x1, 0, y1, z, level);
+            EXPECT_FALSE(lines.empty()) << level;
+            alone.insert(alone.end(), lines.begin(), lines.end());
+        }
+        SetUp();
+        CONDEF(10, heights.data());
+        work.assign(2 * static_cast<size_t>(nx * ny) + 10, 0.0f);
+        capture();
+        DRACON(nx, 0, x1, ny, 0, y1, z.data(), 10, 0, static_cast<int>(work.size()), work.data());
+        EXPECT_TRUE(reported().empty());
+        std::vector<Line> drawn = polylinesOf(calls());
+        ASSERT_FALSE(drawn.empty());
+        drawn.pop_back();  // the frame box
+        ASSERT_EQ(drawn.size(), alone.size());
+        // The bilinear surface through the nodes at a point of the map.
+        const auto surface = [&](const Pt& p) {
+            const int i = std::clamp(static_cast<int>(p.x), 0, nx - 2);
+            const int j = std::clamp(static_cast<int>(p.y), 0, ny - 2);
+            const double u = p.x - i, v = p.y - j;
+            const auto at = [&](int a, int b) {
+                return static_cast<double>(z[static_cast<size_t>(b * nx + a)]);
+            };
+            return (1 - u) * (1 - v) * at(i, j) + u * (1 - v) * at(i + 1, j) +
+                (1 - u) * v * at(i, j + 1) + u * v * at(i + 1, j + 1);
+        };
+        std::vector<bool> met(heights.size(), false);
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            ASSERT_EQ(drawn[k].size(), alone[k].size()) << "line " << k;
+            const Pt first = toMap(drawn[k].front());
+            size_t level = 0;
+            for (size_t h = 1; h < heights.size(); ++h) {
+                if (std::fabs(surface(first) - heights[h]) <
+                    std::fabs(surface(first) - heights[level]))
+                    level = h;
+            }
+            met[level] = true;
+            for (size_t i = 0; i < drawn[k].size(); ++i) {
+                const Pt p = toMap(drawn[k][i]);
+                EXPECT_LT(dist(p, alone[k][i]), 1e-4) << "line " << k << " point " << i;
+                EXPECT_NEAR(surface(p), heights[level], 2e-2) << "line " << k << " point " << i;
+            }
+        }
+        EXPECT_EQ(std::count(met.begin(), met.end(), true), 10);
     }
 }
 

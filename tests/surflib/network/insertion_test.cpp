@@ -205,6 +205,47 @@ TEST_F(InsertionTest, ManyAddedPointsKeepTheNetworkDelaunay)
 // A point added very far out makes hull triangles so large that the locate, with its
 // tolerance relative to a triangle's size, takes points well beside them as lying on their
 // edges; no split or swap may turn a triangle over for that.
+// Points added after the build are found by every later fit: twelve points of height 50
+// winding out from (5, 5) are the eleven points nearest it, where the local fit is
+// then flat at 50; and the fits anywhere, sampled onto a grid, are those of the network built
+// from all the points at once.
+TEST_F(InsertionTest, FitsFindThePointsAddedAfterTheBuild)
+{
+    const std::vector<NetPoint> base = randomPoints(60, 23, planeZ);
+    std::vector<NetPoint> ring;
+    for (int k = 0; k < 12; ++k) {
+        const double a = 0.5235987756 * k + 0.1, r = 0.03 + 0.004 * k;
+        ring.push_back({static_cast<float>(5.0 + r * std::cos(a)),
+                        static_cast<float>(5.0 + r * std::sin(a)), 50.0f});
+    }
+    std::vector<NetPoint> all = base;
+    all.insert(all.end(), ring.begin(), ring.end());
+    const int nx = 6, ny = 5;
+    // Sampled by the fit (method 1): at the ring's middle and on a grid over the data.
+    auto sample = [&](float& middle, std::vector<float>& grid) {
+        TRIINT(1, 10, 1);
+        middle = spotHeight(5.0f, 5.0f);
+        grid.assign(nx * ny, 0.0f);
+        TRIGRD(1.0f, 9.0f, 1.5f, 8.5f, nx, ny, grid.data(), wsize, work.data());
+    };
+    build(all);
+    float wholeMiddle = 0.0f;
+    std::vector<float> wholeGrid;
+    sample(wholeMiddle, wholeGrid);
+    ASSERT_TRUE(reported().empty());
+    build(base, 20);
+    for (const NetPoint& p : ring) TRIADD(1, p.x, p.y, p.z, 0.0f, 0.0f, wsize, work.data());
+    ASSERT_EQ(pointCount(), 72);
+    float middle = 0.0f;
+    std::vector<float> grid;
+    sample(middle, grid);
+    EXPECT_TRUE(reported().empty());
+    EXPECT_NEAR(middle, 50.0f, 1e-3f);
+    EXPECT_NEAR(wholeMiddle, 50.0f, 1e-3f);
+    for (size_t k = 0; k < grid.size(); ++k)
+        EXPECT_NEAR(grid[k], wholeGrid[k], 1e-3f * (1.0f + std::fabs(wholeGrid[k]))) << k;
+}
+
 TEST_F(InsertionTest, PointFarOutsideLeavesEveryTriangleCounterClockwise)
 {
     for (unsigned seed : {1u, 2u, 3u}) {

@@ -230,6 +230,43 @@ TEST_F(InterpolationTest, PointThatIsNoNumberGetsNoHeight)
     }
 }
 
+// Seven points on a line and one apex: every fit of seven neighbours takes all eight points,
+// the apex as the farthest (in the network's units, x over 6 and y over 10) with no weight,
+// and stays singular (72).  The spot height reports
+// it and leaves the caller's height and derivatives as they were, inside the network and
+// outside it, by every method that asks the fit.
+TEST_F(InterpolationTest, SingularFitLeavesTheCallersValues)
+{
+    std::vector<NetPoint> pts;
+    for (int i = 0; i < 7; ++i) pts.push_back({static_cast<float>(i), 0.0f, static_cast<float>(i)});
+    pts.push_back({3.0f, 10.0f, 5.0f});
+    build(pts);
+    ASSERT_TRUE(reported().empty());
+    const int singular = asReported(kNetworkFitSingular), outside = asReported(kOutsideNetwork);
+    const struct {
+        int method;
+        float x, y;
+        std::vector<int> errors;
+    } cases[] = {
+        {1, 3.0f, 0.5f, {singular}},           {1, 2.5f, 1.0f, {singular}},
+        {1, 3.0f, -1.0f, {outside, singular}}, {0, 3.0f, -1.0f, {outside, singular}},
+        {2, 6.5f, 0.5f, {outside, singular}},  {2, 3.0f, -1.0f, {outside, singular}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " at " << c.x << ", " << c.y);
+        TRIINT(c.method, 7, 1);
+        float h = 0.0f, gx = 0.0f, gy = 0.0f;
+        TRIHGT(c.x, c.y, h, gx, gy, wsize, work.data());  // the network's gradients are ready
+        tarv::errorLogClear();
+        h = gx = gy = -999.0f;
+        TRIHGT(c.x, c.y, h, gx, gy, wsize, work.data());
+        EXPECT_EQ(reported(), c.errors);
+        EXPECT_EQ(h, -999.0f);
+        EXPECT_EQ(gx, -999.0f);
+        EXPECT_EQ(gy, -999.0f);
+    }
+}
+
 TEST_F(InterpolationTest, TooManyNeighboursWarnAtEveryFit)
 {
     build(randomPoints(60, 2, quadraticZ));
