@@ -75,11 +75,21 @@ void addToBucketIndex(int p, bool data, float* work)
     networkPointField(work, nb * nb + 1, kNetBucketStart) = static_cast<float>(p);
 }
 
+// The network edge a new point is to split, whatever the locate makes of the point: edge k
+// (1..3) of triangle t; t = 0 when the point goes wherever the locate places it.
+struct EdgeSlot {
+    int t = 0, k = 0;
+};
+
 // TRIADD's worker, also used for every vertex and crossing of a region.  Returns 0 with the
 // new point's number in point, or the status: 3 (point table full, reported), 71 (reported),
 // kInsertCoincides (point is the existing vertex `point`), kInsertNotPlaced.  inside: the
-// locate found the point inside the network.
-int surfaceAddNetworkPoint(int kind, const NewPoint& np, int& point, bool& inside, float* work)
+// locate found the point inside the network.  A crossing of a region's edge splits the
+// network edge it was found on (onEdge): rounded to the table's precision it lies a little
+// beside that edge, where the locate would put it into a sliver of a triangle on either side
+// and the edge would stay whole.
+int surfaceAddNetworkPoint(int kind, const NewPoint& np, int& point, bool& inside, float* work,
+                           EdgeSlot onEdge = {})
 {
     SurfaceLibraryState& s = surfaceState;
     NetworkLayout& n = s.network;
@@ -88,7 +98,7 @@ int surfaceAddNetworkPoint(int kind, const NewPoint& np, int& point, bool& insid
     int in = 0, triangle = w.triangle, sub = 0, edge = 0, slot = 0;
     surfaceLocateTriangle(np.x, np.y, h, in, triangle, sub, edge, slot, work);
     inside = in != 0;
-    if (inside && w.vertex != 0) {
+    if (inside && w.vertex != 0 && onEdge.t == 0) {
         point = networkVertex(work, triangle, w.vertex);
         return kInsertCoincides;
     }
@@ -125,7 +135,8 @@ int surfaceAddNetworkPoint(int kind, const NewPoint& np, int& point, bool& insid
     networkPointField(work, p, kNetInterpolated) = kind == 0 ? 1.0f : 0.0f;
     n.pointCount = p;
     s.grid.pointCount = p;
-    const int inserted = surfaceInsertIntoNetwork(p, work);
+    const int inserted = onEdge.t != 0 ? surfaceSplitNetworkEdge(p, onEdge.t, onEdge.k, work)
+                                       : surfaceInsertIntoNetwork(p, work);
     if (inserted != 0) {
         n.pointCount = N;
         s.grid.pointCount = N;
@@ -251,13 +262,46 @@ double crossingOnEdge(int v, int b, int p, int q, const float* work)
     return cross(vx - px, vy - py, dx, dy) / denominator;
 }
 
+// The distance of point p from the line through v and b.
+double distanceFromLine(int p, int v, int b, const float* work)
+{
+    const double vx = networkX(work, v), vy = networkY(work, v);
+    const double dx = networkX(work, b) - vx, dy = networkY(work, b) - vy;
+    return std::fabs(cross(networkX(work, p) - vx, networkY(work, p) - vy, dx, dy)) /
+        std::hypot(dx, dy);
+}
+
+// A new point where the polygon edge from -> to crosses the edge `edge` (0-based) of triangle
+// t at the parameter u along it, its height along the polygon edge (or the network's).  The
+// point splits that network edge.  Returns surfaceAddNetworkPoint's status.
+int addCrossing(int kind, int t, int edge, double u, const NewPoint& from, const NewPoint& to,
+                int& point, float* work)
+{
+    NetworkLayout& n = surfaceState.network;
+    const int p = networkVertex(work, t, edge + 1), q = networkVertex(work, t, (edge + 1) % 3 + 1);
+    const double cx = networkX(work, p) + u * (networkX(work, q) - networkX(work, p));
+    const double cy = networkY(work, p) + u * (networkY(work, q) - networkY(work, p));
+    const double span = std::hypot(to.x - from.x, to.y - from.y);
+    const double f = span > 0.0 ? std::hypot(cx - from.x, cy - from.y) / span : 0.0;
+    const NewPoint c{surfaceNarrow(cx), surfaceNarrow(cy),
+                     surfaceNarrow(from.z + f * (to.z - from.z)),
+                     surfaceNarrow(from.dzdx + f * (to.dzdx - from.dzdx)),
+                     surfaceNarrow(from.dzdy + f * (to.dzdy - from.dzdy))};
+    bool inside = false;
+    surfaceState.networkWork.triangle = t;
+    n.noSwap = -1;
+    const int status = surfaceAddNetworkPoint(kind, c, point, inside, work, {t, edge + 1});
+    n.noSwap = 0;
+    return status;
+}
+
 // Traces the polygon edge a -> b: the network edges along it go to chain (as vertices from a
-// to b).  Crossed edges are split at the crossing, without swaps.  Returns 0, the error
-// reported (71, 3), or kIncompleteEdge.
+// to b, each joined to the next by a network edge).  Crossed edges are split at the crossing,
+// without swaps.  Returns 0, the error reported (71, 3), or kIncompleteEdge.
 int surfaceTraceRegionEdge(int kind, int a, int b, const NewPoint& from, const NewPoint& to,
                            std::vector<int>& chain, float* work)
 {
-    NetworkLayout& n = surfaceState.network;
+    const NetworkLayout& n = surfaceState.network;
     chain.assign(1, a);
     int v = a;
     const double tol = 100.0 * surfaceState.eps;
@@ -268,46 +312,24 @@ int surfaceTraceRegionEdge(int kind, int a, int b, const NewPoint& from, const N
             v = b;
             break;
         }
+        if (step.triangle == 0 && step.throughVertex == 0) break;  // no way on
         if (step.throughVertex != 0) {
             v = step.throughVertex;
-            chain.push_back(v);
-            continue;
-        }
-        if (step.triangle == 0) break;  // no way on: the edge stays as it is
-        const int p = networkVertex(work, step.triangle, step.edge + 1);
-        const int q = networkVertex(work, step.triangle, (step.edge + 1) % 3 + 1);
-        const double u = crossingOnEdge(v, b, p, q, work);
-        if (u <= tol) {
-            v = p;
-            chain.push_back(v);
-            continue;
-        }
-        if (u >= 1.0 - tol) {
-            v = q;
-            chain.push_back(v);
-            continue;
-        }
-        // A new point at the crossing, its height along the polygon edge (or the network's).
-        const double cx = networkX(work, p) + u * (networkX(work, q) - networkX(work, p));
-        const double cy = networkY(work, p) + u * (networkY(work, q) - networkY(work, p));
-        const double span = std::hypot(to.x - from.x, to.y - from.y);
-        const double f = span > 0.0 ? std::hypot(cx - from.x, cy - from.y) / span : 0.0;
-        NewPoint c{surfaceNarrow(cx), surfaceNarrow(cy),
-                   surfaceNarrow(from.z + f * (to.z - from.z)),
-                   surfaceNarrow(from.dzdx + f * (to.dzdx - from.dzdx)),
-                   surfaceNarrow(from.dzdy + f * (to.dzdy - from.dzdy))};
-        int point = 0;
-        bool inside = false;
-        surfaceState.networkWork.triangle = step.triangle;
-        n.noSwap = -1;
-        const int status = surfaceAddNetworkPoint(kind, c, point, inside, work);
-        n.noSwap = 0;
-        if (status == kInsertCoincides) {
-            v = point;
-        } else if (status != 0) {
-            return status == kWorkspaceShort || status == kTriangleTableFull ? status : 0;
         } else {
-            v = point;
+            const int p = networkVertex(work, step.triangle, step.edge + 1);
+            const int q = networkVertex(work, step.triangle, (step.edge + 1) % 3 + 1);
+            const double u = crossingOnEdge(v, b, p, q, work);
+            int point = 0;
+            const int status = u <= tol || u >= 1.0 - tol
+                ? kInsertNotPlaced
+                : addCrossing(kind, step.triangle, step.edge, u, from, to, point, work);
+            if (status == kWorkspaceShort || status == kTriangleTableFull) return status;
+            // A crossing at an end of the edge, or one so near it that a split there would
+            // turn a triangle over, goes through that end (v is joined to both) when the end
+            // lies on the polygon edge within the tolerance, as a vertex passed through does.
+            const int end = u < 0.5 ? p : q;
+            if (status != 0 && distanceFromLine(end, v, b, work) > tol) break;
+            v = status == 0 ? point : end;
         }
         chain.push_back(v);
     }
@@ -340,17 +362,32 @@ void setMark(float* work, int t, float mark)
     for (int k = 1; k <= 3; ++k) networkSetNeighbour(work, t, k, networkNeighbour(work, t, k));
 }
 
-// Marks the triangles on the left of the polygon's directed edges and all reached from them
-// without crossing a polygon edge: each mark lowered by 5.
-void markInside(const std::vector<Edge>& directed, const std::set<Edge>& fixed, float* work)
+// The triangles on the left of the polygon's directed edges, where the marking starts.  False
+// when the edges close no region: one is no network edge (a later split took it apart) or
+// one is run both ways (the polygon folds back on itself within the tolerance).
+bool regionStarts(const std::vector<Edge>& directed, std::vector<int>& starts, const float* work)
+{
+    const NetworkLayout& n = surfaceState.network;
+    const std::set<Edge> runs(directed.begin(), directed.end());
+    starts.clear();
+    for (const Edge& e : directed) {
+        int k = 0;
+        const int t = surfaceFindEdgeOwner(e.first, e.second, n.triangleCount, k, work);
+        if (t == 0 || runs.count({e.second, e.first}) != 0) return false;
+        starts.push_back(t);
+    }
+    return true;
+}
+
+// Marks the start triangles and all reached from them without crossing a polygon edge: each
+// mark lowered by 5.
+void markInside(const std::vector<int>& starts, const std::set<Edge>& fixed, float* work)
 {
     const NetworkLayout& n = surfaceState.network;
     std::vector<char> seen(static_cast<size_t>(n.triangleCount) + 1, 0);
     std::vector<int> todo;
-    for (const Edge& e : directed) {
-        int k = 0;
-        const int t = surfaceFindEdgeOwner(e.first, e.second, n.triangleCount, k, work);
-        if (t > 0 && !seen[t]) {
+    for (const int t : starts) {
+        if (!seen[t]) {
             seen[t] = 1;
             todo.push_back(t);
         }
@@ -379,6 +416,26 @@ void invertMarks(float* work)
     for (int t = 1; t <= n.triangleCount; ++t) {
         setMark(work, t, networkRegionMark(work, t) <= kRegionMark ? 0.0f : kRegionMark);
     }
+}
+
+// Traces every polygon edge between its vertices' points: the network edges along them go
+// to fixed, and directed from vertex to vertex.  Returns surfaceTraceRegionEdge's status.
+int traceRegion(int kind, const std::vector<NewPoint>& poly, const std::vector<int>& vertex,
+                std::set<Edge>& fixed, std::vector<Edge>& directed, float* work)
+{
+    std::vector<int> chain;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const size_t j = (i + 1) % poly.size();
+        if (vertex[i] == vertex[j]) continue;
+        const int status =
+            surfaceTraceRegionEdge(kind, vertex[i], vertex[j], poly[i], poly[j], chain, work);
+        if (status != 0) return status;
+        for (size_t c = 0; c + 1 < chain.size(); ++c) {
+            fixed.insert(undirected(chain[c], chain[c + 1]));
+            directed.emplace_back(chain[c], chain[c + 1]);
+        }
+    }
+    return 0;
 }
 
 // TRIREG's worker on the normalised polygon.
@@ -416,25 +473,19 @@ void surfaceInsertRegion(int kind, std::vector<NewPoint>& poly, int regionKind, 
 
     std::set<Edge> fixed;
     std::vector<Edge> directed;
-    std::vector<int> chain;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const size_t j = (i + 1) % poly.size();
-        if (vertex[i] == 0 || vertex[j] == 0 || vertex[i] == vertex[j]) continue;
-        const int status =
-            surfaceTraceRegionEdge(kind, vertex[i], vertex[j], poly[i], poly[j], chain, work);
-        if (status == kIncompleteEdge) {
-            // Without all of its edges the polygon encloses nothing: no triangle is marked.
-            surfaceReportError(kNotSimpleRegion);
-            return;
-        }
-        if (status != 0) return;
-        for (size_t c = 0; c + 1 < chain.size(); ++c) {
-            fixed.insert(undirected(chain[c], chain[c + 1]));
-            directed.emplace_back(chain[c], chain[c + 1]);
-        }
+    const int status = traceRegion(kind, poly, vertex, fixed, directed, work);
+    if (status == kWorkspaceShort || status == kTriangleTableFull) return;
+    std::vector<int> starts;
+    const bool closed = status == 0 && regionStarts(directed, starts, work);
+    if (!closed) {
+        // Without all of its edges the polygon encloses nothing: no triangle is marked, and
+        // the swaps the splits left undone are made everywhere.
+        restoreSwaps({}, work);
+        surfaceReportError(kNotSimpleRegion);
+        return;
     }
     restoreSwaps(fixed, work);
-    markInside(directed, fixed, work);
+    markInside(starts, fixed, work);
     if (regionKind == 2) invertMarks(work);
 }
 

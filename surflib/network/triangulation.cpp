@@ -272,6 +272,31 @@ bool splitSound(const float* work, int t, int k0, int p)
     return d > 0 && strictlyLeft(b, p, d, work) && strictlyLeft(p, a, d, work);
 }
 
+// Splits t at p: its edge k0 (0-based) and the triangle beyond, or its inside when k0 < 0.
+// Returns 0, 71 (reported) or kInsertNotPlaced when the split would turn a triangle over.
+int splitAt(int p, int t, int k0, std::vector<int>& created, float* work)
+{
+    if (!room(2)) {
+        surfaceReportError(kTriangleTableFull);
+        return kTriangleTableFull;
+    }
+    if (!splitSound(work, t, k0, p)) return kInsertNotPlaced;
+    if (k0 >= 0) {
+        splitEdge(work, t, k0, p, created);
+    } else {
+        splitInside(work, t, p, created);
+    }
+    return 0;
+}
+
+// After p went into the triangles: its insert mark, the walk's next start, the swaps.
+void finishInsertion(int p, int triangle, std::vector<int>& created, float* work)
+{
+    networkPointField(work, p, kNetInsertMark) = static_cast<float>(p);
+    surfaceState.networkWork.triangle = triangle > 0 ? triangle : 1;
+    surfaceSwapEdges(p, created, work);
+}
+
 // Whether p lies on the segment a-b within the locate tolerance.
 bool onSegment(int p, int a, int b, const float* work)
 {
@@ -460,17 +485,9 @@ int surfaceInsertIntoNetwork(int p, float* work)
     std::vector<int> created;
     if (inside != 0) {
         if (w.vertex != 0) return kInsertCoincides;
-        if (!room(2)) {
-            surfaceReportError(kTriangleTableFull);
-            return kTriangleTableFull;
-        }
-        if (!splitSound(work, triangle, edge - 1, p)) return kInsertNotPlaced;
-        if (edge != 0) {
-            // sub-triangle / edge numbers: 1 on P1P2, 2 on P2P3, 3 on P3P1
-            splitEdge(work, triangle, edge - 1, p, created);
-        } else {
-            splitInside(work, triangle, p, created);
-        }
+        // sub-triangle / edge numbers: 1 on P1P2, 2 on P2P3, 3 on P3P1
+        const int status = splitAt(p, triangle, edge - 1, created, work);
+        if (status != 0) return status;
     } else {
         const int status = surfaceInsertNetworkPoint(p, n.hullStart, created, work);
         if (status == kTriangleTableFull) return status;
@@ -490,9 +507,16 @@ int surfaceInsertIntoNetwork(int p, float* work)
             splitEdge(work, triangle, sub - 1, p, created);
         }
     }
-    networkPointField(work, p, kNetInsertMark) = static_cast<float>(p);
-    w.triangle = triangle > 0 ? triangle : 1;
-    surfaceSwapEdges(p, created, work);
+    finishInsertion(p, triangle, created, work);
+    return 0;
+}
+
+int surfaceSplitNetworkEdge(int p, int t, int k, float* work)
+{
+    std::vector<int> created;
+    const int status = splitAt(p, t, k - 1, created, work);
+    if (status != 0) return status;
+    finishInsertion(p, t, created, work);
     return 0;
 }
 

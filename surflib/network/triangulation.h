@@ -34,6 +34,11 @@ int surfaceInsertNetworkPoint(int p, int start, std::vector<int>& created, float
 // kInsertCoincides or kInsertNotPlaced; nothing is changed unless it returns 0.
 int surfaceInsertIntoNetwork(int p, float* work);
 
+// Inserts stored point p on the edge k (1..3) of triangle t, whatever the locate would make
+// of it: the edge and the triangle beyond it are split, then the swaps as above.  Returns 0,
+// 71, or kInsertNotPlaced (nothing changed) when a split triangle would turn over.
+int surfaceSplitNetworkEdge(int p, int t, int k, float* work);
+
 // Restores the Delaunay condition around p, starting from the edges opposite p in the given
 // triangles (Lawson swaps, Cline-Renka circle test, never across a change of region sign).
 void surfaceSwapEdges(int p, std::vector<int>& triangles, float* work);

@@ -385,4 +385,21 @@ TEST_F(InsertionTest, RegionsThatAreNoSimplePolygonAreRefused)
     EXPECT_TRUE(std::equal(saved.begin() + from, saved.begin() + to, work.begin() + from));
 }
 
+// A polygon whose sides run within the network's tolerance of each other folds back on
+// itself once its sides are made of network edges: it encloses no region, and rather than
+// mark a wrong one TRIREG refuses it.  The network stays sound, its swaps made.
+TEST_F(InsertionTest, RegionFoldedWithinTheToleranceIsRefused)
+{
+    for (const float width : {1e-3f, 1e-4f}) {
+        SCOPED_TRACE(width);
+        build(randomPoints(400, 80, planeZ), 300);
+        region({{2.0f, 3.0f}, {8.0f, 3.0f + width}, {2.0f, 3.0f + 2.0f * width}}, 0);
+        EXPECT_EQ(reported(), std::vector<int>{asReported(kNotSimpleRegion)});
+        for (int t = 1; t <= triangleCount(); ++t) ASSERT_EQ(mark(t), 0.0f) << "triangle " << t;
+        EXPECT_EQ(structureFault(), "");
+        EXPECT_EQ(delaunayViolations(), 0);
+        tarv::errorLogClear();
+    }
+}
+
 }  // namespace
