@@ -8,8 +8,9 @@
 // The program calls the console and then goes on with its work, often without ever serving
 // the window's events.  So a call that changes what the window shows (a new line, emptying,
 // showing) returns only once GTK has painted the window anew and the X server holds the
-// picture: the layer serves GTK's events until the window's next paint is done.  Between calls
-// the window repaints itself when uncovered whenever the program serves events.
+// picture.  A window on the screen is laid out and painted at once, so a burst of lines costs a
+// paint each and no frame of waiting; one just shown is waited for until its first paint.
+// Between calls the window repaints itself when uncovered whenever the program serves events.
 #include "window/gtk.h"
 
 #include <gtk/gtk.h>
@@ -72,19 +73,46 @@ bool paintable()
     return gdk_window_is_viewable(w) || console.justShown;
 }
 
-// Paints the window as it now stands and hands the picture to the X server before returning:
-// serves GTK's events (the map, the new layout, the paint) until the window has been drawn.
+// Serves GTK's events until the window's next paint by the frame clock is done, or the bound
+// has passed.  Answers whether the window was drawn.
+bool awaitPaint()
+{
+    painted = paintWaitOver = false;
+    gtk_widget_queue_draw(console.window);
+    const guint timer = g_timeout_add(kPaintWaitMs, endPaintWait, nullptr);
+    while (!painted && !paintWaitOver && console.window) g_main_context_iteration(nullptr, TRUE);
+    if (!paintWaitOver) g_source_remove(timer);
+    return painted;
+}
+
+// Lays the window out and paints it at once, without waiting for the frame clock's next frame
+// (a frame apart would make a burst of lines wait a frame each).  The window's pending size
+// changes are applied first, so the list has its new rows and scroll position; the paint itself
+// is the expose GDK would send from its idle handler, sent now.  Answers whether the window was
+// drawn: GDK holds the paint back while the frame clock has the window frozen.
+bool paintAtOnce()
+{
+    gtk_container_check_resize(GTK_CONTAINER(console.window));
+    GdkWindow* w = gtk_widget_get_window(console.window);
+    painted = false;
+    gdk_window_invalidate_rect(w, nullptr, TRUE);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gdk_window_process_updates(w, TRUE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    return painted;
+}
+
+// Paints the window as it now stands and hands the picture to the X server before returning.
+// A window just shown is first waited for (its map and first paint come from the X server);
+// one already on the screen is painted at once, falling back to the wait when GDK would not.
 void paintNow()
 {
     settle();
     if (paintable()) {
-        painted = paintWaitOver = false;
-        gtk_widget_queue_draw(console.window);
-        const guint timer = g_timeout_add(kPaintWaitMs, endPaintWait, nullptr);
-        while (!painted && !paintWaitOver && console.window)
-            g_main_context_iteration(nullptr, TRUE);
-        if (!paintWaitOver) g_source_remove(timer);
-        if (painted) console.justShown = false;
+        const bool onScreen =
+            !console.justShown && gdk_window_is_viewable(gtk_widget_get_window(console.window));
+        const bool drawn = (onScreen && paintAtOnce()) || (console.window && awaitPaint());
+        if (drawn) console.justShown = false;
     }
     if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
 }

@@ -225,6 +225,10 @@ protected:
         setenv("GSETTINGS_BACKEND", "memory", 1);
     }
 
+    // This process's console on the display, its lines routed to the window, made by `lines`:
+    // the console window, or empty when none showed.
+    std::string openConsole(const std::vector<std::string>& lines);
+
     // The program in a window, in `dir`; its main window.
     std::string startProgram(const fs::path& dir)
     {
@@ -602,6 +606,17 @@ void consoleMessage(const std::string& text)
 
 void showConsole(int flags) { showconsole_(&flags); }
 
+std::string WindowRun::openConsole(const std::vector<std::string>& lines)
+{
+    startServer();
+    if (HasFatalFailure()) return {};
+    useDisplayHere();
+    const int a = 0, b = 0;
+    registerconsole_(&a, &b);
+    for (const std::string& line : lines) consoleMessage(line);
+    return awaitWindow("TARV Messages");
+}
+
 // Lets this process's GTK answer the X server.
 bool pumped(const std::function<bool()>& done)
 {
@@ -615,14 +630,8 @@ bool pumped(const std::function<bool()>& done)
 // it takes it away until the next message.
 TEST_F(WindowRun, ConsoleWindowOnTheDisplay)
 {
-    startServer();
+    const std::string console = openConsole({"Analysis of the first file"});
     ASSERT_FALSE(HasFatalFailure());
-    useDisplayHere();
-    const int a = 0, b = 0;
-    registerconsole_(&a, &b);
-
-    consoleMessage("Analysis of the first file");
-    const std::string console = awaitWindow("TARV Messages");
     ASSERT_FALSE(console.empty()) << "no console window";
     auto g = geometry(console);
     EXPECT_EQ(g["X"], 0);
@@ -684,15 +693,9 @@ int textBands(const GdkPixbuf* p)
 // are served.
 TEST_F(WindowRun, ConsoleShowsItsLinesWhenEachCallReturns)
 {
-    startServer();
+    const std::string console = openConsole(
+        {"First line of the report", "Second line of the report", "Third line of the report"});
     ASSERT_FALSE(HasFatalFailure());
-    useDisplayHere();
-    const int a = 0, b = 0;
-    registerconsole_(&a, &b);
-    consoleMessage("First line of the report");
-    consoleMessage("Second line of the report");
-    consoleMessage("Third line of the report");
-    const std::string console = awaitWindow("TARV Messages");
     ASSERT_FALSE(console.empty()) << "no console window";
     auto g = geometry(console);
     // The list's rows, read from the X server once the calls have returned.
@@ -731,6 +734,52 @@ TEST_F(WindowRun, ConsoleShowsItsLinesWhenEachCallReturns)
     XSync(x, False);
     EXPECT_TRUE(waitFor(10, [&] { return pumped([&] { return rows() == 2; }); }))
         << "the uncovered console did not paint its lines again";
+    destroyconsole_();
+    pumped([] { return true; });
+}
+
+// The right end of the text in the lowest band of rows holding text, or -1 for none.  The
+// strip at the right edge, where the scroll bar is, is left out.
+int lowestLineEnd(const GdkPixbuf* p)
+{
+    constexpr int kScrollBarStrip = 24;
+    const int width = gdk_pixbuf_get_width(p) - kScrollBarStrip;
+    const auto rightEnd = [&](int y) {
+        int end = -1;
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = pixel(p, x, y);
+            if (c.r + c.g + c.b < 3 * 110) end = x;
+        }
+        return end;
+    };
+    int y = gdk_pixbuf_get_height(p) - 1;
+    while (y >= 0 && rightEnd(y) < 0) --y;
+    int end = -1;
+    for (; y >= 0 && rightEnd(y) >= 0; --y) end = std::max(end, rightEnd(y));
+    return end;
+}
+
+// A burst of lines, more than the window holds, each longer than the one before: when each
+// call returns, the window shows the new line as its lowest row, the list scrolled to it.
+TEST_F(WindowRun, ConsoleShowsEachLineOfABurstInView)
+{
+    const std::string console = openConsole({"W"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(console.empty()) << "no console window";
+    auto g = geometry(console);
+    const auto shot = [&] {
+        return Picture(screenshot(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]), g_object_unref);
+    };
+    constexpr int kLines = 40;
+    int previous = lowestLineEnd(shot().get());
+    EXPECT_GT(previous, 0) << "the first line is not shown";
+    for (int n = 2; n <= kLines; ++n) {
+        consoleMessage(std::string(static_cast<std::size_t>(n), 'W'));
+        const int end = lowestLineEnd(shot().get());
+        EXPECT_GT(end, previous) << "line " << n << " is not the lowest row shown";
+        previous = end;
+    }
+    EXPECT_LT(textBands(shot().get()), kLines) << "the window held every line: nothing scrolled";
     destroyconsole_();
     pumped([] { return true; });
 }
