@@ -38,7 +38,8 @@ void registerconsole_(const int* a, const int* b);
 // " : " (type -1) or " caused " (any other type), and the text.  A text holding "***", or
 // type 4, also raises a message box with the text.  Reads one value from each of titleLength,
 // textLength and type, then *titleLength codes from title and *textLength codes from text
-// (none for a length below 1 or a null pointer).
+// (none for a length below 1 or a null pointer).  A line for a console window that is on the
+// screen is shown there when the call returns, with no event loop of the caller's.
 void errormessage_(const int* title, const int* text, const int* titleLength, const int* textLength,
                    const int* type);
 
@@ -47,12 +48,15 @@ void errormessage_(const int* title, const int* text, const int* titleLength, co
 // destroyed.
 int destroyconsole_(void);
 
-// Empties the console list; answers the list's reply (0 when there is no window).
+// Empties the console list and answers the list's reply, which is always 0: with the window
+// shown, hidden or minimised alike, and also when there is no window.  A window on the screen
+// shows its list empty when the call returns.
 int clearconsole_(void);
 
 // Low four bits: 1 show, 2 hide, 4 restore, 8 minimise; bits 4-7: 16 to the top of the
 // stacking order, 32 to the bottom; other values change nothing.  Creates no window; flags
-// (one value) is read only while the console window exists.
+// (one value) is read only while the console window exists.  A window shown again shows its
+// lines when the call returns.
 void showconsole_(const int* flags);
 
 #ifdef __cplusplus

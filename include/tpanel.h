@@ -10,12 +10,24 @@
 // 18 combo box, 103 menu-title entry; an unknown identifier has type -1.
 //
 // Sizes and places are in cells of the window grid (GetGridArea gives the screen's grid and
-// the cell size in pixels).  A graphics frame is backed by a bitmap of its pixel size; after
+// the cell size in pixels).  Columns count from a window's left edge; rows count upward from
+// its bottom edge: a widget at row r has its lower edge r cells above the window's bottom, so
+// row 0 is the lowest row and row 2 stands near the bottom, not the top.  A graphics frame is backed by a bitmap of its pixel size; after
 // RegisterTARV, GetBitmap sends the graphics kernel's drawing to that bitmap and a print job's
 // page (PDF, A4 landscape) takes the kernel's drawing while it is open.
 //
 // How the program is driven is chosen at WinInit: with TPANEL_SCRIPT naming a file, the actions
 // come from that script (see the end of this header); a window on a display is the other way.
+//
+// Order: WinInit first, then OpenMaster (the master window is identifier 1), then the other
+// widgets, each under a parent (window, menu or widget) that exists.  A routine that makes a
+// widget (OpenMaster, OpenWindow, AddString, AddEditor, AddButton, GraphicsFrame, AddMenuBar,
+// AddMenuPull, AddMenuEntry, AddMenuString, AddComboItem, AddMenuPop, AddMenuFloat,
+// AddMenuCascade, ChangeToCombo, AddMenuSeparator) called before WinInit, before the master
+// exists, or under a parent that does not exist is refused: it makes nothing, sets its result
+// identifier to 0 (OpenMaster has none) and writes one line on standard error,
+//   tpanel: ROUTINE refused: WHY; nothing was made.
+// A second OpenMaster is refused the same way.
 //
 // Threads: the toolkit keeps one state for the process and in window mode drives GTK from the
 // thread that called WinInit; call every routine from that thread.
@@ -79,7 +91,8 @@ void GetGridArea(int& columns, int& rows, int& cellWidth, int& cellHeight);
 int IGetNextIdentifier();
 int IGetWidgetType(int id);
 // Makes the master window, identifier 1, titled by the registered title; it must be the first
-// widget (a later call does nothing).  a and b are not used.
+// widget, after WinInit (see Order above: otherwise, or a second time, it is refused).  a and b
+// are not used.
 void OpenMaster(int a, int b);
 // The value IWinAction answers when widget id is chosen (a menu item, a button; for the master
 // window: when it is resized); 0 for a widget given none.  An unknown id is ignored.
@@ -99,7 +112,11 @@ void AddMenuEntry(int parent, const char* text, int length, int key, int& id);
 void AddMenuString(int parent, const char* text, int length, int& id);
 void AddComboItem(int parent, const char* text, int length, int& id);
 // A pop-up menu (type 4) owned by widget id; ChangeToCombo also makes id a combo box (type 18).
-// a and b are not used.
+// a and b are not used.  In a window a combo box lists its items (AddComboItem under the combo
+// box or under its pop-up, in the order they were made); picking one answers that item's
+// callback value through IWinAction, with the item as the widget (out[2]), as choosing a menu
+// item does.  A script cannot pick a combo box item: `menu` names only the items of the menu
+// bar's titles.
 void AddMenuPop(int id, int a, int b, int& pop);
 void AddMenuFloat(int id, int& pop);
 void ChangeToCombo(int id, int& pop);
@@ -111,13 +128,17 @@ void OpenWindow(int parent, int column, int row, int& id);  // a dialog, hidden 
 // not used.  A window grows to hold each widget placed in it.
 void AddString(int parent, int kind, const char* text, int length, int d, int column, int row,
                int width, int& id);
-// An entry field holding the text, `width` cells wide at least; d is not used.  AddButton: a
-// button labelled by the text, two cells wider than it, key its mnemonic.
+// An entry field holding the text, `width` cells wide at least; d is not used.  In a window what
+// the user types goes into the field's title at once, so GetWidgetInfo gives the text as the
+// user left it (and SetWidgetInfo's title puts a new text in the field); a script cannot type,
+// and the title stays the program's.  AddButton: a button labelled by the text, two cells wider
+// than it, key its mnemonic.
 void AddEditor(int parent, int column, int row, const char* text, int length, int width, int d,
                int& id);
 void AddButton(int parent, int key, const char* text, int length, int column, int row, int& id);
 // info: column, row, width and height in cells; kind := the widget's type (-1 unknown); part 1
-// reads or writes the geometry too, any other part only the title.  GetWidgetInfo writes the
+// reads or writes the geometry too, any other part only the title (any part: of an entry field,
+// the text it holds; see AddEditor).  GetWidgetInfo writes the
 // title to text (length characters; blank for an unknown identifier) and, for part 1 and a
 // known widget, min(infoBytes / 4, 4) values of info (none when infoBytes is below 4 or info is
 // null).  SetWidgetInfo, for a known widget, reads length characters of the title (the title

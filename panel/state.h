@@ -79,6 +79,11 @@ PanelState& panel();
 
 // The widget of an identifier, or nullptr when there is none.
 Widget* widget(int id);
+// Whether `routine` may make a widget under `parent` (the window, menu or widget the new one
+// belongs to): WinInit has started the toolkit, the master window exists, and so does the
+// parent.  Otherwise says on standard error which routine was refused and why, and answers
+// false: the caller makes nothing and hands out identifier 0.
+bool mayMake(const char* routine, int parent);
 // A new widget of a type with the registered minimum size; its identifier.
 int newWidget(int type, int parent);
 // The first graphics frame, 0 when there is none.

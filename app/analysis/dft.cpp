@@ -68,6 +68,22 @@ std::string wholePath(const std::string& name)
     return path + name;
 }
 
+// The result file's directory, or the analysis is refused naming the result file by its whole
+// path (the directory joined with the name, taken from the working directory when relative), as
+// every other message about it does: the user chose both together.
+bool enterOutputDirectory(const char (&dir)[kNameLength], const std::string& name)
+{
+    const std::string path = trimmedText(dir);
+    if (path.empty() || chdir(path.c_str()) == 0) return true;
+    const std::string reason = systemReason();
+    const std::string file = name.empty() || name[0] == '/'
+        ? name
+        : wholePath(path + (path.back() == '/' ? "" : "/") + name);
+    refuse("cannot open the result file '" + file + "': cannot change to the output directory '" +
+           path + "' (" + reason + ").");
+    return false;
+}
+
 // Why a file could not be opened, as the end of a sentence.
 std::string openFailure()
 {
@@ -112,7 +128,7 @@ void DFT()
         refuse("the sample file '" + inName + "' cannot be opened: " + openFailure() + ".");
         return;
     }
-    if (!enterDirectory(files.outputDir, "output")) return;
+    if (!enterOutputDirectory(files.outputDir, trimmedText(files.outputName))) return;
     const std::string outName = trimmedText(files.outputName), outPath = wholePath(outName);
     struct stat outInfo {};
     if (stat(outName.c_str(), &outInfo) == 0 && outInfo.st_dev == inInfo.st_dev &&

@@ -3,9 +3,14 @@
 //
 // The list fills the window by packing, so a resize needs nothing of resizeList.  The window's
 // close from its frame and its new sizes go to the registered procedure; when the procedure
-// does not handle a close the window goes, as a desktop window's default would.  After each
-// change the layer lets GTK draw at once, so the console shows even while the program is busy
-// and in programs that never wait for input.
+// does not handle a close the window goes, as a desktop window's default would.
+//
+// The program calls the console and then goes on with its work, often without ever serving
+// the window's events.  So a call that changes what the window shows (a new line, emptying,
+// showing) returns only once GTK has painted the window anew and the X server holds the
+// picture.  A window on the screen is laid out and painted at once, so a burst of lines costs a
+// paint each and no frame of waiting; one just shown is waited for until its first paint.
+// Between calls the window repaints itself when uncovered whenever the program serves events.
 #include "window/gtk.h"
 
 #include <gtk/gtk.h>
@@ -21,7 +26,12 @@ struct Console {
     GtkWidget* window = nullptr;
     GtkWidget* list = nullptr;
     GtkListStore* rows = nullptr;
+    bool justShown = false;  // asked to show; the window system may not have mapped it yet
 };
+
+// The longest wait for one paint.  A shown window paints within a frame or two; the bound only
+// keeps a call from hanging where the window system never lets the window be drawn.
+constexpr guint kPaintWaitMs = 1000;
 
 enum Column { TextColumn, DataColumn };
 
@@ -37,6 +47,74 @@ bool isList(LayerHandle h) { return h != nullptr && h == console.list && console
 void settle()
 {
     for (int i = 0; i < 200 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+}
+
+bool painted = false;
+bool paintWaitOver = false;
+
+gboolean onDrawn(GtkWidget*, cairo_t*, gpointer)
+{
+    painted = true;
+    return FALSE;
+}
+
+gboolean endPaintWait(gpointer)
+{
+    paintWaitOver = true;
+    return G_SOURCE_REMOVE;
+}
+
+// Whether the window will be painted: shown, not minimised, and on the screen or about to be.
+bool paintable()
+{
+    if (!console.window || !gtk_widget_get_visible(console.window)) return false;
+    GdkWindow* w = gtk_widget_get_window(console.window);
+    if (!w || (gdk_window_get_state(w) & GDK_WINDOW_STATE_ICONIFIED)) return false;
+    return gdk_window_is_viewable(w) || console.justShown;
+}
+
+// Serves GTK's events until the window's next paint by the frame clock is done, or the bound
+// has passed.  Answers whether the window was drawn.
+bool awaitPaint()
+{
+    painted = paintWaitOver = false;
+    gtk_widget_queue_draw(console.window);
+    const guint timer = g_timeout_add(kPaintWaitMs, endPaintWait, nullptr);
+    while (!painted && !paintWaitOver && console.window) g_main_context_iteration(nullptr, TRUE);
+    if (!paintWaitOver) g_source_remove(timer);
+    return painted;
+}
+
+// Lays the window out and paints it at once, without waiting for the frame clock's next frame
+// (a frame apart would make a burst of lines wait a frame each).  The window's pending size
+// changes are applied first, so the list has its new rows and scroll position; the paint itself
+// is the expose GDK would send from its idle handler, sent now.  Answers whether the window was
+// drawn: GDK holds the paint back while the frame clock has the window frozen.
+bool paintAtOnce()
+{
+    gtk_container_check_resize(GTK_CONTAINER(console.window));
+    GdkWindow* w = gtk_widget_get_window(console.window);
+    painted = false;
+    gdk_window_invalidate_rect(w, nullptr, TRUE);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gdk_window_process_updates(w, TRUE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    return painted;
+}
+
+// Paints the window as it now stands and hands the picture to the X server before returning.
+// A window just shown is first waited for (its map and first paint come from the X server);
+// one already on the screen is painted at once, falling back to the wait when GDK would not.
+void paintNow()
+{
+    settle();
+    if (paintable()) {
+        const bool onScreen =
+            !console.justShown && gdk_window_is_viewable(gtk_widget_get_window(console.window));
+        const bool drawn = (onScreen && paintAtOnce()) || (console.window && awaitPaint());
+        if (drawn) console.justShown = false;
+    }
+    if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
 }
 
 gboolean onDelete(GtkWidget* window, GdkEvent*, gpointer)
@@ -117,6 +195,7 @@ LayerHandle createWindow(int x, int y, int width, int height, const std::string&
     g_signal_connect(window, "delete-event", G_CALLBACK(onDelete), nullptr);
     g_signal_connect(window, "destroy", G_CALLBACK(onDestroy), nullptr);
     g_signal_connect(window, "window-state-event", G_CALLBACK(onState), nullptr);
+    g_signal_connect_after(window, "draw", G_CALLBACK(onDrawn), nullptr);
     console.window = window;
     return window;
 }
@@ -147,7 +226,10 @@ void showWindow(LayerHandle window, ShowCommand command)
     GtkWidget* w = console.window;
     switch (command) {
     case ShowCommand::Hide: gtk_widget_hide(w); break;
-    case ShowCommand::Show: gtk_widget_show_all(w); break;
+    case ShowCommand::Show:
+        console.justShown = !gtk_widget_get_visible(w);
+        gtk_widget_show_all(w);
+        break;
     case ShowCommand::ShowMinimised:
     case ShowCommand::Minimise:  // iconified first, so that a new window never flashes up
         gtk_window_iconify(GTK_WINDOW(w));
@@ -155,11 +237,12 @@ void showWindow(LayerHandle window, ShowCommand command)
         break;
     case ShowCommand::ShowNormal:
     case ShowCommand::Restore:
+        console.justShown = !gtk_widget_get_visible(w);
         gtk_widget_show_all(w);
         gtk_window_deiconify(GTK_WINDOW(w));
         break;
     }
-    settle();
+    paintNow();
 }
 
 void setStackingOrder(LayerHandle window, StackingOrder order)
@@ -206,20 +289,21 @@ void setItemData(LayerHandle list, int index, std::uint32_t data)
 
 void setTopIndex(LayerHandle list, int index)
 {
-    if (!isList(list) || index < 0 ||
-        index >= gtk_tree_model_iter_n_children(GTK_TREE_MODEL(console.rows), nullptr))
-        return;
-    GtkTreePath* path = gtk_tree_path_new_from_indices(index, -1);
-    gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(console.list), path, nullptr, TRUE, 0.0f, 0.0f);
-    gtk_tree_path_free(path);
-    settle();
+    if (!isList(list)) return;
+    if (index >= 0 &&
+        index < gtk_tree_model_iter_n_children(GTK_TREE_MODEL(console.rows), nullptr)) {
+        GtkTreePath* path = gtk_tree_path_new_from_indices(index, -1);
+        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(console.list), path, nullptr, TRUE, 0.0f, 0.0f);
+        gtk_tree_path_free(path);
+    }
+    paintNow();  // the last step of a new line: the line is in view
 }
 
 int resetContent(LayerHandle list)
 {
     if (!isList(list)) return 0;
     gtk_list_store_clear(console.rows);
-    settle();
+    paintNow();
     return 0;
 }
 

@@ -51,42 +51,51 @@ using namespace tpanel;
 
 void AddMenuBar(int parent, int& id)
 {
+    id = 0;
+    if (!mayMake("AddMenuBar", parent)) return;
     id = newWidget(kTypeMenuBar, parent);
     widget(id)->columns = widget(id)->rows = 0;
 }
 
 void AddMenuPull(int parent, const char* text, int length, int key, int& id)
 {
+    id = 0;
+    if (!mayMake("AddMenuPull", parent)) return;
     int entry = addItem(kTypeTitleEntry, parent, text, length, key);
     id = addPopup(entry);
 }
 
 void AddMenuEntry(int parent, const char* text, int length, int key, int& id)
 {
-    id = addItem(kTypeItem, parent, text, length, key);
+    id = 0;
+    if (mayMake("AddMenuEntry", parent)) id = addItem(kTypeItem, parent, text, length, key);
 }
 
 void AddMenuString(int parent, const char* text, int length, int& id)
 {
-    id = addItem(kTypeItem, parent, text, length, 0);
+    id = 0;
+    if (mayMake("AddMenuString", parent)) id = addItem(kTypeItem, parent, text, length, 0);
 }
 
 void AddComboItem(int parent, const char* text, int length, int& id)
 {
-    id = addItem(kTypeItem, parent, text, length, 0);
+    id = 0;
+    if (mayMake("AddComboItem", parent)) id = addItem(kTypeItem, parent, text, length, 0);
 }
 
-void AddMenuPop(int id, int, int, int& pop) { pop = addPopup(id); }
-void AddMenuFloat(int id, int& pop) { pop = addPopup(id); }
-void AddMenuCascade(int id, int& pop) { pop = addPopup(id); }
+void AddMenuPop(int id, int, int, int& pop) { pop = mayMake("AddMenuPop", id) ? addPopup(id) : 0; }
+void AddMenuFloat(int id, int& pop) { pop = mayMake("AddMenuFloat", id) ? addPopup(id) : 0; }
+void AddMenuCascade(int id, int& pop) { pop = mayMake("AddMenuCascade", id) ? addPopup(id) : 0; }
 
 void ChangeToCombo(int id, int& pop)
 {
-    if (Widget* w = widget(id)) w->type = kTypeCombo;
+    pop = 0;
+    if (!mayMake("ChangeToCombo", id)) return;
+    widget(id)->type = kTypeCombo;
     pop = addPopup(id);
 }
 
 void AddMenuSeparator(int id, int, int& result)
 {
-    result = addItem(kTypeSeparator, id, nullptr, 0, 0);
+    result = mayMake("AddMenuSeparator", id) ? addItem(kTypeSeparator, id, nullptr, 0, 0) : 0;
 }

@@ -29,6 +29,27 @@ Widget* widget(int id)
     return &w[static_cast<std::size_t>(id)];
 }
 
+namespace {
+
+void refuse(const char* routine, const std::string& why)
+{
+    std::fprintf(stderr, "tpanel: %s refused: %s; nothing was made.\n", routine, why.c_str());
+}
+
+}  // namespace
+
+bool mayMake(const char* routine, int parent)
+{
+    const Widget* master = widget(1);
+    if (!panel().started) refuse(routine, "WinInit has not been called (it comes first)");
+    else if (!master || master->type != kTypeMaster)
+        refuse(routine, "there is no master window yet (OpenMaster makes it first)");
+    else if (!widget(parent) || widget(parent)->type == kTypeNone)
+        refuse(routine, "its parent " + std::to_string(parent) + " does not exist");
+    else return true;
+    return false;
+}
+
 int newWidget(int type, int parent)
 {
     PanelState& p = panel();
@@ -150,7 +171,9 @@ int IGetWidgetType(int id)
 void OpenMaster(int, int)
 {
     PanelState& p = panel();
-    if (p.widgets.size() != 1) return;  // one master, and it is identifier 1
+    // One master, and it is identifier 1: no widget can come before it.
+    if (!p.started) return refuse("OpenMaster", "WinInit has not been called (it comes first)");
+    if (p.widgets.size() != 1) return refuse("OpenMaster", "the master window exists already");
     int id = newWidget(kTypeMaster, 0);
     Widget* w = widget(id);
     if (p.reg.titlePending) w->text = p.reg.titleString;
@@ -171,6 +194,8 @@ void RegAccel(int id, int key)
 
 void OpenWindow(int parent, int column, int row, int& id)
 {
+    id = 0;
+    if (!mayMake("OpenWindow", parent)) return;
     id = newWidget(kTypeDialog, parent);
     Widget* w = widget(id);
     w->column = column;
@@ -181,6 +206,8 @@ void OpenWindow(int parent, int column, int row, int& id)
 void AddString(int parent, int, const char* text, int length, int, int column, int row, int width,
                int& id)
 {
+    id = 0;
+    if (!mayMake("AddString", parent)) return;
     std::string t = textArgument(text, length);
     id = placeWidget(kTypeText, parent, column, row);
     Widget* w = widget(id);
@@ -192,6 +219,8 @@ void AddString(int parent, int, const char* text, int length, int, int column, i
 void AddEditor(int parent, int column, int row, const char* text, int length, int width, int,
                int& id)
 {
+    id = 0;
+    if (!mayMake("AddEditor", parent)) return;
     std::string t = textArgument(text, length);
     id = placeWidget(kTypeEditor, parent, column, row);
     Widget* w = widget(id);
@@ -202,6 +231,8 @@ void AddEditor(int parent, int column, int row, const char* text, int length, in
 
 void AddButton(int parent, int key, const char* text, int length, int column, int row, int& id)
 {
+    id = 0;
+    if (!mayMake("AddButton", parent)) return;
     std::string t = textArgument(text, length);
     id = placeWidget(kTypeButton, parent, column, row);
     Widget* w = widget(id);

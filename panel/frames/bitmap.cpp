@@ -75,6 +75,8 @@ void RegisterTARV(const char*, int)
 
 void GraphicsFrame(int parent, int column, int row, int& frame)
 {
+    frame = 0;
+    if (!mayMake("GraphicsFrame", parent)) return;
     frame = placeWidget(kTypeFrame, parent, column, row);
     allocateFrameBitmap(frame);
 }

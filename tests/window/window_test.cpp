@@ -225,6 +225,10 @@ protected:
         setenv("GSETTINGS_BACKEND", "memory", 1);
     }
 
+    // This process's console on the display, its lines routed to the window, made by `lines`:
+    // the console window, or empty when none showed.
+    std::string openConsole(const std::vector<std::string>& lines);
+
     // The program in a window, in `dir`; its main window.
     std::string startProgram(const fs::path& dir)
     {
@@ -367,6 +371,20 @@ protected:
     {
         auto g = geometry(window);
         return Picture(screenshot(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]), g_object_unref);
+    }
+
+    // The toolkit of this process on the display, with a master window of 30 x 20 cells
+    // titled `title`.  A wait that never ends fails the test (the alarm) instead of hanging it.
+    void startToolkitHere(const std::string& title)
+    {
+        startServer();
+        if (HasFatalFailure()) return;
+        useDisplayHere();
+        alarm(120);
+        WinInit();
+        RegTitleString(title.c_str(), static_cast<int>(title.size()));
+        RegMinimum(30, 20);
+        OpenMaster(0, 0);
     }
 
     std::string display;
@@ -588,6 +606,17 @@ void consoleMessage(const std::string& text)
 
 void showConsole(int flags) { showconsole_(&flags); }
 
+std::string WindowRun::openConsole(const std::vector<std::string>& lines)
+{
+    startServer();
+    if (HasFatalFailure()) return {};
+    useDisplayHere();
+    const int a = 0, b = 0;
+    registerconsole_(&a, &b);
+    for (const std::string& line : lines) consoleMessage(line);
+    return awaitWindow("TARV Messages");
+}
+
 // Lets this process's GTK answer the X server.
 bool pumped(const std::function<bool()>& done)
 {
@@ -601,14 +630,8 @@ bool pumped(const std::function<bool()>& done)
 // it takes it away until the next message.
 TEST_F(WindowRun, ConsoleWindowOnTheDisplay)
 {
-    startServer();
+    const std::string console = openConsole({"Analysis of the first file"});
     ASSERT_FALSE(HasFatalFailure());
-    useDisplayHere();
-    const int a = 0, b = 0;
-    registerconsole_(&a, &b);
-
-    consoleMessage("Analysis of the first file");
-    const std::string console = awaitWindow("TARV Messages");
     ASSERT_FALSE(console.empty()) << "no console window";
     auto g = geometry(console);
     EXPECT_EQ(g["X"], 0);
@@ -646,6 +669,117 @@ TEST_F(WindowRun, ConsoleWindowOnTheDisplay)
     })) << "the console window outlived destroyconsole_";
     consoleMessage("Analysis of the third file");
     EXPECT_FALSE(awaitWindow("TARV Messages").empty()) << "the next message made no window";
+    destroyconsole_();
+    pumped([] { return true; });
+}
+
+// The bands of rows holding dark pixels (lines of text) in a picture, top to bottom.
+int textBands(const GdkPixbuf* p)
+{
+    int bands = 0;
+    bool inText = false;
+    for (int y = 0; y < gdk_pixbuf_get_height(p); ++y) {
+        const bool text = darkPixels(p, y, 1) > 0;
+        if (text && !inText) ++bands;
+        inText = text;
+    }
+    return bands;
+}
+
+// The console of this process shows what it holds when each call returns, though nothing
+// serves its window's events between the calls: the test reads the screen back on a
+// connection of its own right after each call, with no event loop run in between.  Covered
+// by another window and uncovered again, the console paints its lines anew once its events
+// are served.
+TEST_F(WindowRun, ConsoleShowsItsLinesWhenEachCallReturns)
+{
+    const std::string console = openConsole(
+        {"First line of the report", "Second line of the report", "Third line of the report"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(console.empty()) << "no console window";
+    auto g = geometry(console);
+    // The list's rows, read from the X server once the calls have returned.
+    const auto rows = [&] {
+        Picture s(screenshot(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]), g_object_unref);
+        return s ? textBands(s.get()) : -1;
+    };
+    EXPECT_EQ(rows(), 3) << "the lines are not all shown when errormessage_ returns";
+
+    EXPECT_EQ(clearconsole_(), 0);
+    EXPECT_EQ(rows(), 0) << "clearconsole_ returned with lines still shown";
+    consoleMessage("After clearing");
+    EXPECT_EQ(rows(), 1);
+
+    showConsole(2);
+    ASSERT_TRUE(awaitGone(console, "TARV Messages"));
+    consoleMessage("While hidden");
+    showConsole(1);
+    ASSERT_EQ(awaitWindow("TARV Messages"), console);
+    g = geometry(console);
+    EXPECT_EQ(rows(), 2) << "showconsole_ returned before the window showed its lines";
+
+    // A black window over the console, then taken away: the lines come back once the
+    // console's events are served.
+    Display* x = gdk_x11_display_get_xdisplay(display_);
+    const Window cover =
+        XCreateSimpleWindow(x, DefaultRootWindow(x), g["X"], g["Y"], g["WIDTH"], g["HEIGHT"], 0,
+                            BlackPixel(x, DefaultScreen(x)), BlackPixel(x, DefaultScreen(x)));
+    XSetWindowAttributes override{};
+    override.override_redirect = True;
+    XChangeWindowAttributes(x, cover, CWOverrideRedirect, &override);
+    XMapRaised(x, cover);
+    XSync(x, False);
+    EXPECT_TRUE(waitFor(10, [&] { return rows() == 1; })) << "the cover did not cover";
+    XDestroyWindow(x, cover);
+    XSync(x, False);
+    EXPECT_TRUE(waitFor(10, [&] { return pumped([&] { return rows() == 2; }); }))
+        << "the uncovered console did not paint its lines again";
+    destroyconsole_();
+    pumped([] { return true; });
+}
+
+// The right end of the text in the lowest band of rows holding text, or -1 for none.  The
+// strip at the right edge, where the scroll bar is, is left out.
+int lowestLineEnd(const GdkPixbuf* p)
+{
+    constexpr int kScrollBarStrip = 24;
+    const int width = gdk_pixbuf_get_width(p) - kScrollBarStrip;
+    const auto rightEnd = [&](int y) {
+        int end = -1;
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = pixel(p, x, y);
+            if (c.r + c.g + c.b < 3 * 110) end = x;
+        }
+        return end;
+    };
+    int y = gdk_pixbuf_get_height(p) - 1;
+    while (y >= 0 && rightEnd(y) < 0) --y;
+    int end = -1;
+    for (; y >= 0 && rightEnd(y) >= 0; --y) end = std::max(end, rightEnd(y));
+    return end;
+}
+
+// A burst of lines, more than the window holds, each longer than the one before: when each
+// call returns, the window shows the new line as its lowest row, the list scrolled to it.
+TEST_F(WindowRun, ConsoleShowsEachLineOfABurstInView)
+{
+    const std::string console = openConsole({"W"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(console.empty()) << "no console window";
+    auto g = geometry(console);
+    const auto shot = [&] {
+        return Picture(screenshot(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]), g_object_unref);
+    };
+    constexpr int kLines = 40;
+    int previous = lowestLineEnd(shot().get());
+    EXPECT_GT(previous, 0) << "the first line is not shown";
+    for (int n = 2; n <= kLines; ++n) {
+        consoleMessage(std::string(static_cast<std::size_t>(n), 'W'));
+        const int end = lowestLineEnd(shot().get());
+        EXPECT_GT(end, previous) << "line " << n << " is not the lowest row shown";
+        previous = end;
+    }
+    EXPECT_LT(textBands(shot().get()), kLines) << "the window held every line: nothing scrolled";
     destroyconsole_();
     pumped([] { return true; });
 }
@@ -689,15 +823,9 @@ Got nextAction()
 // actions read (the dialog stands clear of the frame, in the master's middle).
 TEST_F(WindowRun, ToolkitActionsOnTheDisplay)
 {
-    startServer();
-    ASSERT_FALSE(HasFatalFailure());
-    useDisplayHere();
-    alarm(120);  // a wait that never ends fails the test instead of hanging it
     const char title[] = "Toolkit Test";
-    WinInit();
-    RegTitleString(title, sizeof title - 1);
-    RegMinimum(30, 20);
-    OpenMaster(0, 0);
+    startToolkitHere(title);
+    ASSERT_FALSE(HasFatalFailure());
     SetCallBack(1, 2);
     RegMinimum(4, 3);
     int frame = 0, dialog = 0, ok = 0, cancel = 0;
@@ -801,6 +929,123 @@ TEST_F(WindowRun, ToolkitActionsOnTheDisplay)
     EXPECT_EQ(count(got, 2), 0) << "a size back to the store's is no action";
     EXPECT_EQ(masterColumns(), 35);
 
+    WinExit();
+    pump();
+    alarm(0);
+}
+
+// The first widget of a GTK type in this process's windows, searched depth first.
+GtkWidget* findIn(GtkWidget* w, GType type)
+{
+    if (G_TYPE_CHECK_INSTANCE_TYPE(w, type)) return w;
+    if (!GTK_IS_CONTAINER(w)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(w));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) found = findIn(GTK_WIDGET(c->data), type);
+    g_list_free(children);
+    return found;
+}
+
+GtkWidget* findWidget(GType type)
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* w = windows; w && !found; w = w->next) found = findIn(GTK_WIDGET(w->data), type);
+    g_list_free(windows);
+    return found;
+}
+
+// The title a widget's information gives, trailing blanks dropped.
+std::string widgetTitle(int id)
+{
+    char text[40];
+    int kind = 0;
+    GetWidgetInfo(id, text, sizeof text, nullptr, 0, kind, 0);
+    std::string t(text, sizeof text);
+    return t.erase(t.find_last_not_of(' ') + 1);
+}
+
+// The toolkit's entry field and combo box in a dialog of this process, used by real keys: the
+// field's information gives what the user typed, and a text the program sets shows in the
+// field; the combo box lists its two items, and picking each answers its callback value with
+// the item as the widget, as a menu item does.
+TEST_F(WindowRun, ToolkitEntryFieldAndComboBoxOnTheDisplay)
+{
+    const char title[] = "Field Test";
+    startToolkitHere(title);
+    ASSERT_FALSE(HasFatalFailure());
+    RegMinimum(2, 1);
+    int dialog = 0, field = 0, combo = 0, pop = 0, first = 0, second = 0;
+    OpenWindow(1, 2, 2, dialog);
+    RemoveTitle();
+    AddEditor(dialog, 1, 3, "hello", 5, 12, 0, field);
+    AddString(dialog, 0, "Choose", 6, 0, 1, 1, 10, combo);
+    ChangeToCombo(combo, pop);
+    AddComboItem(pop, "First", 5, first);
+    SetCallBack(first, 501);
+    AddComboItem(pop, "Second", 6, second);
+    SetCallBack(second, 502);
+    WindowDraw(1, 1);
+    WindowDraw(0, dialog);
+    UpdateFrame();
+    const auto pump = [] { pumped([] { return true; }); };
+    EXPECT_TRUE(waitFor(15, [&] {
+        pump();
+        return windows(title).size() == 2;
+    })) << "the master and the dialog did not show";
+
+    GtkWidget* entry = findWidget(GTK_TYPE_ENTRY);
+    ASSERT_NE(entry, nullptr) << "no entry field";
+    // The keys go to the dialog holding the field.
+    const GdkWindow* shownDialog = gtk_widget_get_window(gtk_widget_get_toplevel(entry));
+    ASSERT_NE(shownDialog, nullptr);
+    xdo({"windowfocus", "--sync",
+         std::to_string(gdk_x11_window_get_xid(const_cast<GdkWindow*>(shownDialog)))});
+    pump();
+    gtk_widget_grab_focus(entry);
+    pump();
+    xdo({"key", "ctrl+a"});
+    xdo({"type", "--delay", "20", "world 42"});
+    EXPECT_TRUE(
+        waitFor(10, [&] { return pumped([&] { return widgetTitle(field) == "world 42"; }); }))
+        << "the field's information gives \"" << widgetTitle(field) << "\"";
+    int kind = 0;
+    SetWidgetInfo(field, "again", 5, nullptr, 0, kind, 0);
+    UpdateFrame();
+    pump();
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "again");
+
+    GtkWidget* box = findWidget(GTK_TYPE_COMBO_BOX);
+    ASSERT_NE(box, nullptr) << "no combo box in the dialog";
+    EXPECT_TRUE(gtk_widget_get_mapped(box));
+    GtkTreeModel* items = gtk_combo_box_get_model(GTK_COMBO_BOX(box));
+    ASSERT_NE(items, nullptr);
+    std::vector<std::string> listed;
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(items, &row); more;
+         more = gtk_tree_model_iter_next(items, &row)) {
+        gchar* text = nullptr;
+        gtk_tree_model_get(items, &row, 0, &text, -1);
+        listed.push_back(text ? text : "");
+        g_free(text);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"First", "Second"}));
+    gtk_widget_grab_focus(box);
+    pump();
+    for (const auto& [item, value] : {std::pair{first, 501}, {second, 502}}) {
+        xdo({"key", "Down"});
+        const int index = item == first ? 0 : 1;
+        ASSERT_TRUE(waitFor(10,
+                            [&] {
+                                return pumped([&] {
+                                    return gtk_combo_box_get_active(GTK_COMBO_BOX(box)) == index;
+                                });
+                            }))
+            << "the key did not pick item " << index;
+        const Got got = nextAction();
+        EXPECT_EQ(got.value, value);
+        EXPECT_EQ(got.widget, item);
+    }
     WinExit();
     pump();
     alarm(0);

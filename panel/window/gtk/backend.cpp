@@ -48,6 +48,16 @@ std::string utf8(const std::string& bytes)
     return out;
 }
 
+std::string bytesOf(const char* utf8Text)
+{
+    std::string out;
+    for (const gchar* c = utf8Text; c && *c; c = g_utf8_next_char(c)) {
+        const gunichar u = g_utf8_get_char(c);
+        out.push_back(u <= 0xFF ? static_cast<char>(u) : '?');
+    }
+    return out;
+}
+
 std::string mnemonicLabel(const std::string& text, int key)
 {
     const bool letter = key > 0 && key < 128 && g_ascii_isalnum(static_cast<char>(key));
@@ -77,6 +87,7 @@ GtkBackend::~GtkBackend()
     }
     windows_.clear();
     children_.clear();
+    comboItems_.clear();
     if (printSettings_) g_object_unref(printSettings_);
     if (printerJob_.printer) {
         g_object_unref(printerJob_.printer);

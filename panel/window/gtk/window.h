@@ -17,13 +17,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "run/backend.h"
 
 namespace tpanel::gtkwindow {
 
-// A byte text of the program (one ISO 8859-1 character a byte) as UTF-8 for GTK.
+// A byte text of the program (one ISO 8859-1 character a byte) as UTF-8 for GTK, and back
+// (a character beyond ISO 8859-1 as '?').
 std::string utf8(const std::string& bytes);
+std::string bytesOf(const char* utf8Text);
 // The label of a menu item or button: underscores doubled, and the mnemonic mark before the
 // first letter that matches the key (ignoring case); no mark when none matches.
 std::string mnemonicLabel(const std::string& text, int key);
@@ -76,6 +79,8 @@ public:
     // The window system lost part of a window's picture (x, y, width, height in the window).
     void windowExposed(int window, const GdkRectangle& area);
     void closeRequested(int window);
+    // The user picked the entry at `index` of combo box `combo`.
+    void comboPicked(int combo, int index);
 
 private:
     // windows.cpp
@@ -84,6 +89,7 @@ private:
     void syncChildren(int window, Toplevel& t);
     GtkWidget* makeChild(int id);
     void placeChild(int id, int window, GtkWidget* child);
+    void fillCombo(int id, GtkWidget* combo);
     void fitDialog(int id, Toplevel& t);
     void resizeMaster(Toplevel& t);
     void watchExposures(int id, Toplevel& t);
@@ -104,8 +110,9 @@ private:
     int lastWidget_ = 0;  // the widget of the last action handed out
     int activated_ = 0;   // the window last brought to the front as the active one
     std::map<int, Toplevel> windows_;
-    std::map<int, GtkWidget*> children_;  // widgets inside windows, by identifier
-    std::set<int> exposed_;               // frames the window system asked to repaint
+    std::map<int, GtkWidget*> children_;          // widgets inside windows, by identifier
+    std::map<int, std::vector<int>> comboItems_;  // a combo box's items as its entries list them
+    std::set<int> exposed_;                       // frames the window system asked to repaint
     GtkPrintSettings* printSettings_ = nullptr;
     PrinterJob printerJob_;
 };

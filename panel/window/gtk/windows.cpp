@@ -1,7 +1,12 @@
 // window/gtk/windows.cpp - the store's windows on the screen: the master with its menu bar above
 // a layout of cells, dialogs sized to what they hold, and the widgets inside them (texts, entry
-// fields, buttons, graphics frames).  A frame shows its bitmap as it stands; the program is
-// never asked to draw.
+// fields, combo boxes, buttons, graphics frames).  A frame shows its bitmap as it stands; the
+// program is never asked to draw.
+//
+// What the user types into an entry field goes to the store's text of the field at once, so
+// that GetWidgetInfo reads it; a text the program sets goes to the field.  A combo box lists
+// its items (those made under it or its pop-up, in the order they were made); picking one
+// queues the item's action, as choosing a menu item does.
 //
 // The master's layout reports every new size in whole cells; its window follows the store's
 // size only when the program changed it.  A dialog is as wide as its widgets need and as high
@@ -19,9 +24,31 @@ namespace tpanel::gtkwindow {
 
 namespace {
 
-bool inWindow(int type)
+// The widgets shown inside a window, each with the test of whether a GTK widget stands for
+// it (a static text turned into a combo box is made again).
+struct ChildKind {
+    int type;
+    GType (*gtkType)();
+};
+const ChildKind childKinds[] = {
+    {kTypeText, gtk_label_get_type},         {kTypeEditor, gtk_entry_get_type},
+    {kTypeCombo, gtk_combo_box_get_type},    {kTypeButton, gtk_button_get_type},
+    {kTypeFrame, gtk_drawing_area_get_type},
+};
+
+const ChildKind* childKind(int type)
 {
-    return type == kTypeText || type == kTypeEditor || type == kTypeButton || type == kTypeFrame;
+    for (const ChildKind& k : childKinds)
+        if (k.type == type) return &k;
+    return nullptr;
+}
+
+bool inWindow(int type) { return childKind(type) != nullptr; }
+
+bool standsFor(GtkWidget* made, int type)
+{
+    const ChildKind* k = childKind(type);
+    return k && G_TYPE_CHECK_INSTANCE_TYPE(made, k->gtkType());
 }
 
 gboolean onDelete(GtkWidget*, GdkEvent*, gpointer id)
@@ -41,6 +68,19 @@ void onButton(GtkButton*, gpointer id)
     const Widget* w = widget(GPOINTER_TO_INT(id));
     GtkBackend* b = activeBackend();
     if (w && b) b->post({w->hasCallback ? w->callback : 0, GPOINTER_TO_INT(id), 0});
+}
+
+void onEditorChanged(GtkEditable* field, gpointer id)
+{
+    if (Widget* w = widget(GPOINTER_TO_INT(id)); w && w->type == kTypeEditor)
+        w->text = bytesOf(gtk_entry_get_text(GTK_ENTRY(field)));
+}
+
+void onComboChanged(GtkComboBox* combo, gpointer id)
+{
+    GtkBackend* b = activeBackend();
+    const int index = gtk_combo_box_get_active(combo);
+    if (b && index >= 0) b->comboPicked(GPOINTER_TO_INT(id), index);
 }
 
 gboolean onFrameDraw(GtkWidget*, cairo_t* cr, gpointer id)
@@ -176,6 +216,11 @@ void GtkBackend::syncChildren(int window, Toplevel& t)
         if (w.parent != window || !inWindow(w.type)) continue;
         const int child = static_cast<int>(id);
         auto found = children_.find(child);
+        if (found != children_.end() && !standsFor(found->second, w.type)) {
+            gtk_widget_destroy(found->second);
+            children_.erase(found);
+            found = children_.end();
+        }
         if (found == children_.end()) {
             GtkWidget* made = makeChild(child);
             gtk_layout_put(GTK_LAYOUT(t.layout), made, 0, 0);
@@ -197,6 +242,11 @@ GtkWidget* GtkBackend::makeChild(int id)
         made = gtk_entry_new();
         gtk_entry_set_text(GTK_ENTRY(made), utf8(w.text).c_str());
         gtk_entry_set_width_chars(GTK_ENTRY(made), std::max(w.columns, 1));
+        g_signal_connect(made, "changed", G_CALLBACK(onEditorChanged), GINT_TO_POINTER(id));
+    } else if (w.type == kTypeCombo) {
+        made = gtk_combo_box_text_new();
+        comboItems_.erase(id);
+        g_signal_connect(made, "changed", G_CALLBACK(onComboChanged), GINT_TO_POINTER(id));
     } else if (w.type == kTypeButton) {
         made = gtk_button_new_with_mnemonic(mnemonicLabel(w.text, w.key).c_str());
         g_signal_connect(made, "clicked", G_CALLBACK(onButton), GINT_TO_POINTER(id));
@@ -220,12 +270,49 @@ void GtkBackend::placeChild(int id, int window, GtkWidget* child)
     if (shownX != x || shownY != y) gtk_layout_move(layout, child, x, y);
     if (w.type == kTypeText && utf8(w.text) != gtk_label_get_text(GTK_LABEL(child)))
         gtk_label_set_text(GTK_LABEL(child), utf8(w.text).c_str());
+    if (w.type == kTypeEditor && utf8(w.text) != gtk_entry_get_text(GTK_ENTRY(child)))
+        gtk_entry_set_text(GTK_ENTRY(child), utf8(w.text).c_str());
+    if (w.type == kTypeCombo) fillCombo(id, child);
     if (w.type != kTypeFrame) return;
     int width = 0, height = 0, shownWidth = 0, shownHeight = 0;
     frameSize(w, width, height);
     gtk_widget_get_size_request(child, &shownWidth, &shownHeight);
     if (shownWidth != width || shownHeight != height)
         gtk_widget_set_size_request(child, width, height);
+}
+
+// The combo box's entries are its items' texts; they are listed again when items were added.
+void GtkBackend::fillCombo(int id, GtkWidget* combo)
+{
+    const Widget& w = *widget(id);
+    std::vector<int> items;
+    auto& all = panel().widgets;
+    for (std::size_t item = 1; item < all.size(); ++item)
+        if (all[item].type == kTypeItem &&
+            (all[item].parent == id || (w.popup != 0 && all[item].parent == w.popup)))
+            items.push_back(static_cast<int>(item));
+    auto listed = comboItems_.find(id);
+    if (listed != comboItems_.end() && listed->second == items) return;
+    GtkComboBoxText* box = GTK_COMBO_BOX_TEXT(combo);
+    const int picked = gtk_combo_box_get_active(GTK_COMBO_BOX(combo));
+    g_signal_handlers_block_by_func(combo, reinterpret_cast<gpointer>(onComboChanged),
+                                    GINT_TO_POINTER(id));
+    gtk_combo_box_text_remove_all(box);
+    for (int item : items) gtk_combo_box_text_append_text(box, utf8(widget(item)->text).c_str());
+    if (picked >= 0 && picked < static_cast<int>(items.size()))
+        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), picked);
+    g_signal_handlers_unblock_by_func(combo, reinterpret_cast<gpointer>(onComboChanged),
+                                      GINT_TO_POINTER(id));
+    comboItems_[id] = std::move(items);
+}
+
+void GtkBackend::comboPicked(int combo, int index)
+{
+    const auto listed = comboItems_.find(combo);
+    if (listed == comboItems_.end() || index >= static_cast<int>(listed->second.size())) return;
+    const int item = listed->second[static_cast<std::size_t>(index)];
+    const Widget* w = widget(item);
+    if (w) post({w->hasCallback ? w->callback : 0, item, 0});
 }
 
 // A dialog holds its widgets with a cell to spare on the right, and its rows.

@@ -237,6 +237,18 @@ TEST_F(AnalysisFiles, RefusedFilesKeepThePreviousAnalysis)
              f.choose("data.in", f.root_ / "in", "result.out", f.root_ / "nowhere");
          },
          "cannot change to the output directory"},
+        {"missing output directory names the result file by its whole path", "0 1\n1 2\n",
+         [](AnalysisFiles& f) {
+             f.choose("data.in", f.root_ / "in", "result.out", f.root_ / "nowhere");
+         },
+         "cannot open the result file '" + (root_ / "nowhere" / "result.out").string() + "'"},
+        {"result file in a folder that does not exist", "0 1\n1 2\n",
+         [](AnalysisFiles& f) { f.choose("data.in", f.root_ / "in", "x.out", "/nonexistent/dir"); },
+         "the result file '/nonexistent/dir/x.out'"},
+        {"result folder given relative to the sample folder", "0 1\n1 2\n",
+         [](AnalysisFiles& f) { f.choose("data.in", f.root_ / "in", "x.out", "nowhere/deeper"); },
+         "the result file '" + (fs::canonical(root_ / "in") / "nowhere/deeper/x.out").string() +
+             "'"},
         {"missing sample file", "0 1\n1 2\n",
          [](AnalysisFiles& f) {
              f.choose("nothere.in", f.root_ / "in", "result.out", f.root_ / "out");

@@ -1,6 +1,8 @@
 // store_test.cpp - identifiers, types, places and sizes of widgets.
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "panel_fixture.h"
 
@@ -134,6 +136,89 @@ TEST_F(Store, WindowGrowsToHoldAWidgetByItsPlaceAndWidth)
         EXPECT_EQ(info[2], c.columns);
         EXPECT_EQ(info[3], c.rows);
     }
+}
+
+// Every routine that makes a widget, given the parent (window, menu or owner) it goes under;
+// it leaves the new identifier in `id`.
+struct Maker {
+    const char* routine;
+    void (*make)(int parent, int& id);
+};
+
+const Maker makers[] = {
+    {"OpenWindow", [](int p, int& id) { OpenWindow(p, 1, 1, id); }},
+    {"AddString", [](int p, int& id) { AddString(p, 0, "Hi", 2, 0, 1, 1, 2, id); }},
+    {"AddEditor", [](int p, int& id) { AddEditor(p, 1, 1, "x", 1, 5, 0, id); }},
+    {"AddButton", [](int p, int& id) { AddButton(p, 'O', "OK", 2, 1, 1, id); }},
+    {"GraphicsFrame", [](int p, int& id) { GraphicsFrame(p, 0, 0, id); }},
+    {"AddMenuBar", [](int p, int& id) { AddMenuBar(p, id); }},
+    {"AddMenuPull", [](int p, int& id) { AddMenuPull(p, "File", 4, 'F', id); }},
+    {"AddMenuEntry", [](int p, int& id) { AddMenuEntry(p, "Open", 4, 'O', id); }},
+    {"AddMenuString", [](int p, int& id) { AddMenuString(p, "Open", 4, id); }},
+    {"AddComboItem", [](int p, int& id) { AddComboItem(p, "One", 3, id); }},
+    {"AddMenuPop", [](int p, int& id) { AddMenuPop(p, 0, 0, id); }},
+    {"AddMenuFloat", [](int p, int& id) { AddMenuFloat(p, id); }},
+    {"AddMenuCascade", [](int p, int& id) { AddMenuCascade(p, id); }},
+    {"ChangeToCombo", [](int p, int& id) { ChangeToCombo(p, id); }},
+    {"AddMenuSeparator", [](int p, int& id) { AddMenuSeparator(p, 0, id); }},
+};
+
+// A call out of order, or under a parent that does not exist, makes nothing, hands out
+// identifier 0 and says on standard error which routine was refused and why.
+void expectRefused(const Maker& m, int parent, const std::string& why)
+{
+    SCOPED_TRACE(std::string(m.routine) + " under " + std::to_string(parent));
+    const int next = IGetNextIdentifier();
+    int id = -7;
+    ::testing::internal::CaptureStderr();
+    m.make(parent, id);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(IGetNextIdentifier(), next);
+    EXPECT_NE(said.find(std::string("tpanel: ") + m.routine + " refused: " + why),
+              std::string::npos)
+        << said;
+}
+
+TEST_F(Store, WidgetsOutOfOrderOrUnderNoParentAreRefused)
+{
+    // Before WinInit: nothing at all, the master neither.
+    for (const Maker& m : makers) expectRefused(m, 1, "WinInit has not been called");
+    const Maker master{"OpenMaster", [](int, int& id) { OpenMaster(0, 2), id = 0; }};
+    expectRefused(master, 0, "WinInit has not been called");
+
+    // Started, but no master window yet: the master is still identifier 1 when it comes.
+    start("");
+    for (const Maker& m : makers) expectRefused(m, 1, "there is no master window yet");
+    OpenMaster(0, 2);
+    EXPECT_EQ(IGetWidgetType(1), 1);
+    EXPECT_EQ(IGetNextIdentifier(), 2);
+    expectRefused(master, 0, "the master window exists already");
+
+    // Parents that do not exist.
+    for (const Maker& m : makers)
+        for (int parent : {999, -5, 0, IGetNextIdentifier()})
+            expectRefused(m, parent, "its parent " + std::to_string(parent) + " does not exist");
+
+    // Under parents that exist, each makes its widget (and says nothing).
+    int dialog = 0, bar = 0, pop = 0, text = 0;
+    OpenWindow(1, 1, 1, dialog);
+    AddMenuBar(1, bar);
+    AddMenuPull(bar, "File", 4, 'F', pop);
+    AddString(dialog, 0, "Pick", 4, 0, 1, 1, 4, text);
+    const int parentOf[] = {1,   dialog, dialog, dialog, 1,   1,    bar, pop,
+                            pop, text,   1,      1,      pop, text, pop};
+    static_assert(std::size(parentOf) == std::size(makers));
+    for (std::size_t k = 0; k < std::size(makers); ++k) {
+        SCOPED_TRACE(makers[k].routine);
+        int id = -7;
+        ::testing::internal::CaptureStderr();
+        makers[k].make(parentOf[k], id);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_GT(id, 1);
+        EXPECT_NE(IGetWidgetType(id), -1);
+    }
+    EXPECT_EQ(IGetWidgetType(text), 18);
 }
 
 }  // namespace
