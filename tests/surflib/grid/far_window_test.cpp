@@ -211,6 +211,34 @@ TEST_F(FarWindowTest, MapsDrawFromTheWindowWhatTheyDrawAtTheOrigin)
     }
 }
 
+// The frame lays a window out on the same picture place and scale wherever it lies, also where
+// its ticks go every 0.1 of a power of ten, a step single precision does not hold: counted
+// from the origin over millions of steps, the single-precision step would put the first tick a
+// whole step below a window starting on a tick, and shrink the map by that step.
+TEST_F(FarWindowTest, FramesLayTheWindowOutAlikeWhereverItLies)
+{
+    struct Extent {
+        float width, height;
+    };
+    const Extent extents[] = {{10240.0f, 8704.0f}, {kWidth, kHeight}, {1024.0f, 2560.0f}};
+    const float offsets[] = {0.0f, 1.0e8f, 3.0e8f, 7.0e8f, 1.0e9f};
+    for (const Extent& e : extents) {
+        makeGrid(11, 9);
+        float reference[4] = {};
+        for (const float offset : offsets) {
+            SCOPED_TRACE(std::to_string(e.width) + " at " + std::to_string(offset));
+            DRACON(nx_, offset, offset + e.width, ny_, offset, offset + e.height, z_.data(), 5, 0,
+                   wsize(), work.data());
+            float corners[4] = {};
+            CONSPA(offset, offset, corners[0], corners[1]);
+            CONSPA(offset + e.width, offset + e.height, corners[2], corners[3]);
+            if (offset == 0.0f) std::copy(corners, corners + 4, reference);
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(corners[k], reference[k], 1e-3) << k;
+        }
+    }
+    EXPECT_TRUE(reported().empty());
+}
+
 // The pixels of a raster of the bands alone: white (0xFFFFFF) where nothing was filled.
 std::vector<uint32_t> bandPixels(FarWindowTest& t, int& width, int& height)
 {
