@@ -320,7 +320,7 @@ void CIRPTS(const int& n);
 // label must lie inside the window (smoothed lines: inside the map area).  A try that fails
 // waits for another `spacing` of line.  On a fine grid, with cells of a few picture units against
 // a label some tens long, these tests seldom all pass, and a map may carry no label at all, plain
-// or smoothed: 400 by 340 nodes on a map 1000 units wide, for one.  For labels there, draw the
+// or smoothed: 400 by 340 nodes on a picture 1000 units wide, for one.  For labels there, draw the
 // map from a coarser grid (every second or fourth node, or heights averaged over blocks of
 // nodes), so that a label spans a few cells; smaller labels (size) help where the heights are
 // smooth.
