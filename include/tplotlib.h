@@ -7,6 +7,15 @@
 // single precision.  Axis arguments: 1 is the x axis, any larger value the y axis (where a
 // comment says otherwise, the comment holds).
 //
+// Precision.  A single-precision real holds some seven significant digits: a value far from
+// zero can stand only on the steps single precision has there, the largest power of two at or
+// below its size over 2^23 (128 for values from 2^30 to 2^31).  Data such as Unix times in
+// seconds (1.7e9) therefore fall on 128-second steps: an hour of times a minute apart comes to
+// some 29 places, each up to 64 s from its own, and is plotted there with no warning, and the
+// axis numbers are those of the rounded values.  Take an origin off such values before they
+// are passed: subtract a time near the first (in double precision or in whole numbers) and plot
+// what is left, naming the origin in the axis title.
+//
 // Units.  Picture units are the coordinates of the kernel's picture space (kernelSetPictureSpace,
 // default 0..1000 by 0..750; also called kernel units).  Data units are the values on the two
 // axes as AXISCA (or a routine that scales from the data) laid them out; a logarithmic axis

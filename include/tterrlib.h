@@ -308,6 +308,22 @@ void CIRPTS(const int& n);
 // Any other value: never upside down, not level: a label still turns with its line, but only
 // from -90 to 90 degrees, so it reads from left to right (up or down the page where the line
 // runs straight up).
+// On gridded maps a label is tried where its line has run `spacing` since the line's last label
+// or last try (half of it from the line's start).  It needs a chord from there at least as long
+// as the label (its field width and one character more) between points of the line as the
+// tracer gives them: where the line crosses each edge of a cell and each of the cell's diagonals
+// (a cell is cut into four triangles at its centre), several points to a cell.  At each of those
+// points until the chord is long enough, the lines of the next level up and down, as the heights
+// at the corners of the cell the line crosses there extend them, must stay 1.2 label heights
+// clear on both sides; the line must turn no more than 30 degrees between the chord's start
+// (towards the second point after it) and its end (from the second point before it); and the
+// label must lie inside the window (smoothed lines: inside the map area).  A try that fails
+// waits for another `spacing` of line.  On a fine grid, with cells of a few picture units against
+// a label some tens long, these tests seldom all pass, and a map may carry no label at all, plain
+// or smoothed: 400 by 340 nodes on a picture 1000 units wide, for one.  For labels there, draw the
+// map from a coarser grid (every second or fourth node, or heights averaged over blocks of
+// nodes), so that a label spans a few cells; smaller labels (size) help where the heights are
+// smooth.
 // On network maps a label goes only on a straight piece of its line at least as long as the
 // label (its digits and two thirds of a character), turning no more than 30 degrees at either
 // end, where the lines of the next level up and down stay 1.5 label heights clear on both
@@ -515,10 +531,21 @@ void krDrawGriddedCrossSection(const float& x1, const float& y1, const float& x2
 // network map 1004) until RANTRI or TRIDER builds the network again.  The build needs
 // wsize >= 36 (npts + 1) + 100; each point TRIADD or TRIREG adds takes 36 words more.
 // x, y, z: npts points read.
-// The network is the Delaunay triangulation of the points.  A point that repeats another warns
-// -1076 and is left out; 7 points or fewer (counted with the repeats): 1069; all heights equal:
-// 1017; all points on one line: 1080; a coordinate that is no number, or x, y or z null: 1081;
-// x, y or heights spanning more than the largest real (3.4e38, as -3e38 to 3e38): 1082;
+// The network is the Delaunay triangulation of the points after x and y are each scaled by the
+// points' own extent along it (the network's normalisation: x taken as (x - xmin) / (xmax - xmin)
+// over the points given, y the same), not of the points as they stand.  The two agree only when
+// the points span as far in x as in y.  Over any other extent the triangles are those whose
+// circumscribed ellipse, its axes along x and y in the ratio of the x extent to the y extent,
+// holds no other point; the heights the network gives between the points (TRIHGT, TRIGRD, the
+// contour lines and bands) and the triangles TRINET draws are those of that triangulation.  The
+// further the two extents are apart, the more of them differ from those of a Delaunay
+// triangulation in the points' own units: on a narrow strip by a sizeable part of the height
+// range.
+// Scaling x or y before the points are passed changes nothing, since each is normalised alone.
+// A point that repeats another warns -1076 and is left out; 7 points or fewer (counted with the
+// repeats): 1069; all heights equal: 1017; all points on one line: 1080; a coordinate that is no
+// number, or x, y or z null: 1081; x, y or heights spanning more than the largest real (3.4e38,
+// as -3e38 to 3e38): 1082;
 // no room for the triangles: 1071; a workspace too short: 1003.  The builders draw nothing.
 void RANTRI(const int& npts, const float* x, const float* y, const float* z, const int& wsize,
             float* work);

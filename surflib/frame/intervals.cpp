@@ -159,8 +159,12 @@ void surfaceChooseIntervals(float lo, float hi, int n, int& e, float& first, flo
     for (int i = 0; i < 11; ++i) {
         if (static_cast<double>(nice.steps[i]) <= static_cast<double>(q)) index = i;
     }
-    double s = nice.steps[index];
     decimals = nice.decimals[index];
+    // The step as the decimal it stands for (0.1, not the 0.100000001 single precision holds):
+    // far from the origin the window's start counts so many steps that the excess would put
+    // the first value a whole step below a start that lies on a step.
+    const double unit = std::pow(10.0, decimals);
+    double s = std::round(static_cast<double>(nice.steps[index]) * unit) / unit;
     count = static_cast<int>(std::trunc(std::fabs(m) / surfaceNarrow(s))) + 1;
 
     const double p = std::pow(10.0, -e);

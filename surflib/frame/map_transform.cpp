@@ -237,8 +237,10 @@ void surfaceDrawMapNumber(float& X, float& Y, float value, int& width, int& deci
     const SurfaceLibraryState& s = surfaceState;
     if (surfaceFlagOn(s.surface.contourOnSurface)) {
         if (!transformUsable()) return;
-        const float u = surfaceNarrow(surfacePictureXToMap(X));
-        const float v = surfaceNarrow(surfacePictureYToMap(Y));
+        // The map point stays in double: far from the origin a single-precision one would move
+        // the label by a step of many map units.
+        const double u = surfacePictureXToMap(X);
+        const double v = surfacePictureYToMap(Y);
         float PX = X, PY = Y;
         if (!surfaceProjectPoint(u, v, s.surface.contourHeight, PX, PY)) return;
         X = PX;

@@ -375,14 +375,14 @@ void surfaceResetLabelText()
     surfaceSetLabelDirection(s.digitWidth, s.charHeight, 0.0f);
 }
 
-void surfaceOutputContourLine(float x, float y, float level, int& first, int end, float* work)
+void surfaceOutputContourLine(double x, double y, float level, int& first, int end, float* work)
 {
     (void)level;
     SurfaceLibraryState& s = surfaceState;
     ContourPolylineBuffer& b = s.lineBuffer;
     ContourLabelRun& r = s.labelRun;
     const float X = surfaceMapToPictureX(x), Y = surfaceMapToPictureY(y);
-    surfaceCollectContourPoint(x, y);
+    surfaceCollectContourPoint(surfaceNarrow(x), surfaceNarrow(y));
     if (first != 0) {
         restartBuffer(X, Y);
         b.labelStart = 1;

@@ -597,7 +597,7 @@ void surfaceDrawSmoothPiece(int from, int to)
     s.projection.fitMargin = 0;
 }
 
-void surfaceOutputSmoothedLine(float x, float y, float level, int& first, int end, float* work)
+void surfaceOutputSmoothedLine(double x, double y, float level, int& first, int end, float* work)
 {
     (void)level;
     SurfaceLibraryState& s = surfaceState;
@@ -617,7 +617,7 @@ void surfaceOutputSmoothedLine(float x, float y, float level, int& first, int en
         w.postLabelCount = 0;
         r.runLength = s.contour.labelSpacing * 0.5f;
         restartRun(X, Y);
-        surfaceCollectContourPoint(x, y);
+        surfaceCollectContourPoint(surfaceNarrow(x), surfaceNarrow(y));
         first = 0;
         r.prevX = X;
         r.prevY = Y;

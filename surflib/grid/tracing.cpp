@@ -57,19 +57,22 @@ float crossingFraction(float za, float zb, float level, float middle)
     return static_cast<float>(t);
 }
 
-float nodeX(double i)
+// Map coordinates of the nodes, kept in double: far from the origin a single-precision map
+// coordinate steps by many map units, more than a cell of a fine grid may span, and the
+// lines would bend to that step.
+double nodeX(double i)
 {
     const GridState& g = surfaceState.grid;
-    return surfaceNarrow(g.xMin + (i - 1.0) * g.xSpacing);
+    return g.xMin + (i - 1.0) * g.xSpacing;
 }
 
-float nodeY(double j)
+double nodeY(double j)
 {
     const GridState& g = surfaceState.grid;
-    return surfaceNarrow(g.yMin + (j - 1.0) * g.ySpacing);
+    return g.yMin + (j - 1.0) * g.ySpacing;
 }
 
-void output(float x, float y, float level, int& first, int end, float* work)
+void output(double x, double y, float level, int& first, int end, float* work)
 {
     if (surfaceFlagOn(surfaceState.smoothedLines)) {
         surfaceOutputSmoothedLine(x, y, level, first, end, work);
@@ -102,13 +105,13 @@ bool surfaceGridFitsWorkspace(int wsize)
     return s.partition.edgeFlags == s.partition.grid + nodes && needed <= wsize;
 }
 
-float surfaceMapToPictureX(float x)
+float surfaceMapToPictureX(double x)
 {
     const MapTransform& m = surfaceState.map;
     return m.factorX == 0.0f ? m.originX : surfaceMapValueToPictureX(x);
 }
 
-float surfaceMapToPictureY(float y)
+float surfaceMapToPictureY(double y)
 {
     const MapTransform& m = surfaceState.map;
     return m.factorY == 0.0f ? m.originY : surfaceMapValueToPictureY(y);
@@ -199,8 +202,8 @@ void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, floa
         const int bi = ai + ddi, bj = aj + ddj;
         const float za = g.at(ai, aj), zb = g.at(bi, bj);
         const float t = crossingFraction(za, zb, level, 0.5f);
-        const float x = surfaceNarrow(nodeX(ai) + t * (static_cast<double>(nodeX(bi)) - nodeX(ai)));
-        const float y = surfaceNarrow(nodeY(aj) + t * (static_cast<double>(nodeY(bj)) - nodeY(aj)));
+        const double x = nodeX(ai) + t * (nodeX(bi) - nodeX(ai));
+        const double y = nodeY(aj) + t * (nodeY(bj) - nodeY(aj));
 
         const bool leftward = ddj == 0 && ddi == -1;
         const bool boundary = onBoundary(ai, aj, ddi, ddj);
@@ -228,13 +231,11 @@ void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, floa
         const float zm = surfaceNarrow((static_cast<double>(za) + zb + zc + zd) / 4.0);
         // Points on the two diagonals A-D and B-C, by the fraction from their first corner.
         auto onAD = [&](float f) {
-            output(surfaceNarrow(nodeX(ai) + f * (static_cast<double>(nodeX(dI)) - nodeX(ai))),
-                   surfaceNarrow(nodeY(aj) + f * (static_cast<double>(nodeY(dJ)) - nodeY(aj))),
+            output(nodeX(ai) + f * (nodeX(dI) - nodeX(ai)), nodeY(aj) + f * (nodeY(dJ) - nodeY(aj)),
                    level, first, 0, work);
         };
         auto onBC = [&](float f) {
-            output(surfaceNarrow(nodeX(bi) + f * (static_cast<double>(nodeX(ci)) - nodeX(bi))),
-                   surfaceNarrow(nodeY(bj) + f * (static_cast<double>(nodeY(cj)) - nodeY(bj))),
+            output(nodeX(bi) + f * (nodeX(ci) - nodeX(bi)), nodeY(bj) + f * (nodeY(cj) - nodeY(bj)),
                    level, first, 0, work);
         };
         auto centreToD = [&]() {

@@ -70,10 +70,11 @@ void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, floa
 // Advances the rhythm of labelled levels by one level (labelSkip levels left unlabelled).
 void surfaceAdvanceLabelRhythm();
 
-// The two outputs of a traced point (map coordinates).  first: on for a line's first point,
-// cleared by the output; end: on for its last point.
-void surfaceOutputContourLine(float x, float y, float level, int& first, int end, float* work);
-void surfaceOutputSmoothedLine(float x, float y, float level, int& first, int end, float* work);
+// The two outputs of a traced point (map coordinates, in double so that a window far from the
+// origin keeps the point's place in it).  first: on for a line's first point, cleared by the
+// output; end: on for its last point.
+void surfaceOutputContourLine(double x, double y, float level, int& first, int end, float* work);
+void surfaceOutputSmoothedLine(double x, double y, float level, int& first, int end, float* work);
 // Appends one point (map coordinates) to the contour data set being collected, if any;
 // beyond the caller's capacity warning -38 once and collection stops.
 void surfaceCollectContourPoint(float x, float y);
@@ -89,9 +90,10 @@ void surfaceAddSmoothPoint(float X, float Y);
 // labelRun.roomBelow and labelRun.roomAbove.
 void surfaceMeasureLabelRoom(int i, int j, int di, int dj, float level, const float* work);
 
-// Map to picture coordinates through MapTransform.
-float surfaceMapToPictureX(float x);
-float surfaceMapToPictureY(float y);
+// Map to picture coordinates through MapTransform (the origin of the map area while it has no
+// factor); a map coordinate held in double keeps its digits however far out the window lies.
+float surfaceMapToPictureX(double x);
+float surfaceMapToPictureY(double y);
 float surfacePictureToMapX(float X);
 float surfacePictureToMapY(float Y);
 // Map to picture from a value held in double, with no guard against a zero factor: for
