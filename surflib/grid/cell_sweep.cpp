@@ -37,25 +37,36 @@ bool rising(const std::vector<SurfaceCellQuery>& queries)
     return true;
 }
 
-// How many heights of the rising run lie at or below v (a number), walked to from the count
+// How many heights of the rising run lie at or below v (a number), searched for from the count
 // `near` of a height close by: neighbouring nodes mostly lie between the same two heights of
-// the run, so a step or two finds the count; farther off, a binary search does.
+// the run, or a few apart, so the search gallops out from there in doubling strides to bracket
+// the count, then halves the bracket; its cost grows with the distance, not with the run.
 std::uint32_t countNear(const std::vector<float>& rising, float v, std::uint32_t near)
 {
-    constexpr int kWalk = 4;
-    const auto n = static_cast<std::uint32_t>(rising.size());
-    std::uint32_t r = near;
-    for (int step = 0; step < kWalk; ++step) {
-        if (r < n && rising[r] <= v) {
-            ++r;
-        } else if (r > 0 && rising[r - 1] > v) {
-            --r;
-        } else {
-            return r;  // rising[r - 1] <= v < rising[r]
+    const auto n = static_cast<long long>(rising.size());
+    long long lo = 0, hi = std::min<long long>(near, n);  // the count lies in lo..hi
+    if (hi < n && rising[static_cast<std::size_t>(hi)] <= v) {
+        lo = hi + 1;
+        for (long long stride = 1;; stride *= 2) {
+            const long long probe = lo + stride - 1;
+            if (probe >= n || rising[static_cast<std::size_t>(probe)] > v) {
+                hi = std::min(probe, n);
+                break;
+            }
+            lo = probe + 1;
+        }
+    } else {
+        for (long long stride = 1;; stride *= 2) {
+            const long long probe = hi - stride;
+            if (probe < 0 || rising[static_cast<std::size_t>(probe)] <= v) {
+                lo = std::max(probe + 1, 0LL);
+                break;
+            }
+            hi = probe;
         }
     }
-    return static_cast<std::uint32_t>(std::upper_bound(rising.begin(), rising.end(), v) -
-                                      rising.begin());
+    const auto first = rising.begin();
+    return static_cast<std::uint32_t>(std::upper_bound(first + lo, first + hi, v) - first);
 }
 
 // For each node of a row: whether it is no number, and how many queries' `to` and `from`
