@@ -1,7 +1,7 @@
 // cell_sweep.cpp - the cells of a grid met by a run of rising queries: each cell's first and
 // last query found from its corners' counts of the queries below them (each node's found by a
-// short walk from its neighbour's), the cells sorted by them by counting, and the set of cells
-// met kept as bits while the queries are selected in turn.
+// search galloping out from its neighbour's), the cells sorted by them by counting, and the
+// set of cells met kept as bits while the queries are selected in turn.
 #include "grid/cell_sweep.h"
 
 #include <algorithm>
