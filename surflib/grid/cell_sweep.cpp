@@ -115,8 +115,12 @@ SurfaceCellSweep::SurfaceCellSweep(int nx, int ny, const float* z,
         tos[q] = queries[q].to;
     }
     const std::size_t slots = queries.size() + 1;
-    std::vector<std::uint32_t> enterAt(static_cast<std::size_t>(cells)),
-        leaveAt(static_cast<std::size_t>(cells));
+    // The cells met by any query, rising, with their first query and the one after their
+    // last: only these are listed, so a run of few levels costs no array over every cell.
+    struct Met {
+        std::uint32_t cell, enter, leave;
+    };
+    std::vector<Met> met;
     enterFirst_.assign(slots, 0);
     leaveFirst_.assign(slots, 0);
     const auto mx = static_cast<std::size_t>(nx - 1);
@@ -137,10 +141,8 @@ SurfaceCellSweep::SurfaceCellSweep(int nx, int ny, const float* z,
                                                     std::min(above.to[i], above.to[i + 1]));
             const std::uint32_t l = std::max(std::max(below.from[i], below.from[i + 1]),
                                              std::max(above.from[i], above.from[i + 1]));
-            const std::size_t k = j * mx + i;
-            enterAt[k] = e < l ? e : UINT32_MAX;
-            leaveAt[k] = l;
             if (e < l) {
+                met.push_back({static_cast<std::uint32_t>(j * mx + i), e, l});
                 ++enterFirst_[e];
                 ++leaveFirst_[l];
             }
@@ -155,10 +157,9 @@ SurfaceCellSweep::SurfaceCellSweep(int nx, int ny, const float* z,
     leaves_.resize(leaveFirst_.back());
     // Each query's lists keep the cells in rising order: the set is the same either way, and
     // the memory is touched in order.
-    for (std::size_t k = 0; k < static_cast<std::size_t>(cells); ++k) {
-        if (enterAt[k] == UINT32_MAX) continue;
-        enters_[enterNext[enterAt[k]]++] = static_cast<std::uint32_t>(k);
-        leaves_[leaveNext[leaveAt[k]]++] = static_cast<std::uint32_t>(k);
+    for (const Met& m : met) {
+        enters_[enterNext[m.enter]++] = m.cell;
+        leaves_[leaveNext[m.leave]++] = m.cell;
     }
     z_ = z;
     mx_ = static_cast<std::uint32_t>(mx);

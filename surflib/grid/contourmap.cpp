@@ -262,8 +262,9 @@ void surfaceDrawLevels(const SurfaceLevelPlan& plan, int n, int wsize, float* wo
     std::vector<float> levels(kept.size());
     for (size_t i = 0; i < kept.size(); ++i)
         levels[i] = surfaceNarrow(plan.first + static_cast<double>(kept[i]) * plan.step);
-    // Each level visits only the cells it crosses.
-    cells = surfaceLevelSweep(levels, wsize, work);
+    // Each of many levels visits only the cells it crosses; a few pass over every cell faster
+    // than the cells are sorted into a sweep.
+    if (levels.size() >= kSurfaceSweptRun) cells = surfaceLevelSweep(levels, wsize, work);
     for (size_t i = 0; i < levels.size(); ++i) draw(i, levels[i]);
 }
 
