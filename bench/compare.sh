@@ -19,8 +19,8 @@ if [ -z "$python" ]; then
 fi
 json=${python:-python3}
 
-cmake --build "$build" -j4 --target plot_graph_bench terr_grid_bench terr_network_bench \
-  terr_surface_bench >/dev/null
+cmake --build "$build" -j4 --target plot_graph_bench terr_grid_bench terr_levels_bench \
+  terr_network_bench terr_surface_bench >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -63,6 +63,11 @@ row "FILCON, 1000 x 1000 grid, 20 bands, to PNG" "$(ours terr_grid_bench BandFil
     "matplotlib contourf + savefig" "$(anchor mpl_contour.py bands "$runs")" "0.5 or less"
 row "FILCON as above, with the contour lines" "$(ours terr_grid_bench BandFillsAndLinesToPng)" \
     "matplotlib contourf, contour + savefig" "$(anchor mpl_contour.py bandlines "$runs")" ""
+# The waves of the many-level maps with 20 levels, which the picture shows apart everywhere.
+row "DRACON, 1000 x 1000 waves, 20 levels, to PNG" "$(ours terr_levels_bench WavyLinesOf20Levels)" \
+    "matplotlib contour + savefig" "$(anchor mpl_contour.py lines "$runs" waves)" "0.33 or less"
+row "FILCON, 1000 x 1000 waves, 20 bands, to PNG" "$(ours terr_levels_bench WavyBandsOf20Levels)" \
+    "matplotlib contourf + savefig" "$(anchor mpl_contour.py bands "$runs" waves)" "0.5 or less"
 fi
 # The scattered maps: from RANTRI to the closed device against matplotlib from the figure to
 # the saved file, its triangulation included.  The million-point maps take seconds a run, so

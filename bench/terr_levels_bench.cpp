@@ -3,7 +3,10 @@
 // plane z = u + v/2 on a 200 x 200 grid over the unit square, and on a 400 x 400 grid of
 // crossed waves whose steep cells keep tens of thousands of levels.  The maps keep the levels
 // the picture shows apart and visit only the cells each level or band meets, so the time
-// follows what is drawn, not the count asked times the cells.
+// follows what is drawn, not the count asked times the cells.  Beside them the common case,
+// 20 levels on nice steps of a 1000 x 1000 grid of the same waves, which the picture shows
+// apart everywhere: there the thinning must cost next to nothing (bench/compare.sh sets these
+// beside matplotlib's contour and contourf of the same grid).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -39,21 +42,25 @@ std::vector<float> heights(Surface surface, int nodes)
     return z;
 }
 
-void drawMap(benchmark::State& state, Surface surface, int nodes, bool bands)
+// A map of `levels` levels: between LEVELS(0, 1.5) when they are many, on the nice steps the
+// map chooses when they are few (the bands alone, as contourf draws them).
+void drawMap(benchmark::State& state, Surface surface, int nodes, bool bands, int levels = kLevels)
 {
     const std::vector<float> z = heights(surface, nodes);
     std::vector<float> work(static_cast<size_t>(3 * nodes * nodes + 1000));
-    const std::vector<int> codes = bench::bandCodes(kLevels);
+    const std::vector<int> codes = bench::bandCodes(levels);
+    const bool many = levels == kLevels;
     tarv::setErrorEcho(false);
     for (auto _ : state) {
         bench::openPng(kOutput);
         SURF();
-        LEVELS(0.0f, 1.5f);
-        bench::gridMap(bands, nodes, 0.0f, 1.0f, z, kLevels, codes, work);
+        if (many) LEVELS(0.0f, 1.5f);
+        if (!many && bands) CONSWI(0);
+        bench::gridMap(bands, nodes, 0.0f, 1.0f, z, levels, codes, work);
         kernelCloseDevice();
     }
     std::remove(kOutput.c_str());
-    state.SetItemsProcessed(state.iterations() * kLevels);
+    state.SetItemsProcessed(state.iterations() * levels);
 }
 
 void LinesOf200000Levels(benchmark::State& state) { drawMap(state, Surface::Plane, 200, false); }
@@ -63,6 +70,14 @@ void WavyLinesOf200000Levels(benchmark::State& state)
     drawMap(state, Surface::Waves, 400, false);
 }
 void WavyBandsOf200000Levels(benchmark::State& state) { drawMap(state, Surface::Waves, 400, true); }
+void WavyLinesOf20Levels(benchmark::State& state)
+{
+    drawMap(state, Surface::Waves, 1000, false, 20);
+}
+void WavyBandsOf20Levels(benchmark::State& state)
+{
+    drawMap(state, Surface::Waves, 1000, true, 20);
+}
 
 }  // namespace
 
@@ -70,5 +85,7 @@ BENCHMARK(LinesOf200000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BandsOf200000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(WavyLinesOf200000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(WavyBandsOf200000Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(WavyLinesOf20Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(WavyBandsOf20Levels)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

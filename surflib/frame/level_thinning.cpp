@@ -192,14 +192,42 @@ long long surfaceCountLevels(double first, double step, double high, double slac
     return n;
 }
 
+namespace {
+
+// The least part of the span asked that lies between two kept levels.
+double spanPartOf(long long count, const std::function<float(long long)>& key)
+{
+    return (static_cast<double>(key(count - 1)) - static_cast<double>(key(0))) / kLevelSpanParts;
+}
+
+}  // namespace
+
+bool surfaceLevelsAllApart(long long count, const std::function<float(long long)>& key,
+                           double widest)
+{
+    // More levels than parts of the span: two of them lie within one part.
+    if (count <= 1) return true;
+    if (static_cast<double>(count - 1) > kLevelSpanParts) return false;
+    const double spanPart = spanPartOf(count, key);
+    // With every level kept, the last kept and the last kept that meets a piece lie at or
+    // below the level before: the tests of surfaceThinLevels hold for each level when they
+    // hold against the one before it.
+    double last = key(0);
+    for (long long k = 1; k < count; ++k) {
+        const double level = key(k);
+        if (!(level >= last + spanPart && level > last && level - last >= widest)) return false;
+        last = level;
+    }
+    return true;
+}
+
 std::vector<long long> surfaceThinLevels(long long count,
                                          const std::function<float(long long)>& key,
                                          const SurfaceLevelSteps& steps, bool& leftOut)
 {
     std::vector<long long> kept;
     if (count <= 0) return kept;
-    const double spanPart =
-        (static_cast<double>(key(count - 1)) - static_cast<double>(key(0))) / kLevelSpanParts;
+    const double spanPart = spanPartOf(count, key);
     // The first level from `from` on at or above target (count when none is).
     auto firstAtOrAbove = [&](long long from, double target) {
         long long lo = from, hi = count;

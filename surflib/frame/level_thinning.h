@@ -76,6 +76,14 @@ std::vector<long long> surfaceThinLevels(long long count,
                                          const std::function<float(long long)>& key,
                                          const SurfaceLevelSteps& steps, bool& leftOut);
 
+// Whether surfaceThinLevels keeps every one of count levels (count <= 0: none to keep) when no
+// piece's showable step exceeds widest: the levels rise, each at least kLevelSpanParts-th of
+// their span above the one before it, and each at least widest above it.  It reads the levels
+// one after another and stops at the first pair too close, so that a map whose levels its
+// picture shows apart everywhere needs no steps of its pieces at all.
+bool surfaceLevelsAllApart(long long count, const std::function<float(long long)>& key,
+                           double widest);
+
 // The steepest slope (height over picture length) of the plane through three picture points
 // (x, y, height); not finite where the points stand on one line.
 struct SurfacePicturePoint {

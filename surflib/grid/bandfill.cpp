@@ -35,8 +35,6 @@ using namespace surflib;
 namespace {
 
 constexpr float kLift = 5.0e-7f;
-// The bands from which a filled map visits only the cells each band meets.
-constexpr size_t kSweptBands = 64;
 
 // ---- One cell ---------------------------------------------------------------------------------
 // Corners 1 lower right, 2 upper right, 3 upper left, 4 lower left; edges 1 bottom, 2 right,
@@ -726,10 +724,12 @@ void FILCON(const int& nx, const float& xmin, const float& xmax, const int& ny, 
             }
         };
         walk();
-        // A few bands pass over every cell faster than the cells are sorted into a sweep.
-        if (bandQueries.size() >= kSweptBands && surfaceGridFitsWorkspace(wsize))
+        // A few bands or lines pass over every cell faster than the cells are sorted into a
+        // sweep.
+        if (bandQueries.size() >= kSurfaceSweptRun && surfaceGridFitsWorkspace(wsize))
             bandCells = SurfaceCellSweep(g.nx, g.ny, work + s.partition.grid, bandQueries);
-        lineCells = surfaceLevelSweep(lineLevels, wsize, work);
+        if (lineLevels.size() >= kSurfaceSweptRun)
+            lineCells = surfaceLevelSweep(lineLevels, wsize, work);
         drawing = true;
         walk();
         if (filled > kSurfaceMaxBands) surfaceReportError(kBandTableFull);

@@ -1,12 +1,14 @@
 // cell_sweep.cpp - the cells of a grid met by a run of rising queries: each cell's first and
-// last query found by bisection, the cells sorted by them by counting, and the set of cells
-// met kept as bits while the queries are selected in turn.
+// last query found from its corners' counts of the queries below them (each node's found by a
+// search galloping out from its neighbour's), the cells sorted by them by counting, and the
+// set of cells met kept as bits while the queries are selected in turn.
 #include "grid/cell_sweep.h"
 
 #include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace surflib {
 
@@ -35,6 +37,68 @@ bool rising(const std::vector<SurfaceCellQuery>& queries)
     return true;
 }
 
+// How many heights of the rising run lie at or below v (a number), searched for from the count
+// `near` of a height close by: neighbouring nodes mostly lie between the same two heights of
+// the run, or a few apart, so the search gallops out from there in doubling strides to bracket
+// the count, then halves the bracket; its cost grows with the distance, not with the run.
+std::uint32_t countNear(const std::vector<float>& rising, float v, std::uint32_t near)
+{
+    const auto n = static_cast<long long>(rising.size());
+    long long lo = 0, hi = std::min<long long>(near, n);  // the count lies in lo..hi
+    if (hi < n && rising[static_cast<std::size_t>(hi)] <= v) {
+        lo = hi + 1;
+        for (long long stride = 1;; stride *= 2) {
+            const long long probe = lo + stride - 1;
+            if (probe >= n || rising[static_cast<std::size_t>(probe)] > v) {
+                hi = std::min(probe, n);
+                break;
+            }
+            lo = probe + 1;
+        }
+    } else {
+        for (long long stride = 1;; stride *= 2) {
+            const long long probe = hi - stride;
+            if (probe < 0 || rising[static_cast<std::size_t>(probe)] <= v) {
+                lo = std::max(probe + 1, 0LL);
+                break;
+            }
+            hi = probe;
+        }
+    }
+    const auto first = rising.begin();
+    return static_cast<std::uint32_t>(std::upper_bound(first + lo, first + hi, v) - first);
+}
+
+// For each node of a row: whether it is no number, and how many queries' `to` and `from`
+// heights lie at or below it.  A node that is no number lies below every height: its `from`
+// count is that of -infinity (its `to` count is not read, the cells about it meeting the
+// queries from the first).
+struct NodeCounts {
+    explicit NodeCounts(int nx)
+        : hole(static_cast<std::size_t>(nx)), to(static_cast<std::size_t>(nx)),
+          from(static_cast<std::size_t>(nx))
+    {}
+    void count(const float* row, const std::vector<float>& tos, const std::vector<float>& froms,
+               bool same)
+    {
+        const std::uint32_t belowAll = countNear(froms, -INFINITY, 0);
+        std::uint32_t nearTo = to.empty() ? 0 : to[0], nearFrom = from.empty() ? 0 : from[0];
+        for (std::size_t i = 0; i < hole.size(); ++i) {
+            const float v = row[i];
+            hole[i] = std::isnan(v) ? 1 : 0;
+            if (hole[i] != 0) {
+                to[i] = 0;
+                from[i] = belowAll;
+                continue;
+            }
+            nearTo = to[i] = countNear(tos, v, nearTo);
+            nearFrom = from[i] = same ? nearTo : countNear(froms, v, nearFrom);
+        }
+    }
+    std::vector<std::uint8_t> hole;
+    std::vector<std::uint32_t> to, from;
+};
+
 }  // namespace
 
 SurfaceCellSweep::SurfaceCellSweep(int nx, int ny, const float* z,
@@ -51,38 +115,39 @@ SurfaceCellSweep::SurfaceCellSweep(int nx, int ny, const float* z,
         tos[q] = queries[q].to;
     }
     const std::size_t slots = queries.size() + 1;
-    std::vector<std::uint32_t> enterAt(static_cast<std::size_t>(cells)),
-        leaveAt(static_cast<std::size_t>(cells));
+    // The cells met by any query, rising, with their first query and the one after their
+    // last: only these are listed, so a run of few levels costs no array over every cell.
+    struct Met {
+        std::uint32_t cell, enter, leave;
+    };
+    std::vector<Met> met;
     enterFirst_.assign(slots, 0);
     leaveFirst_.assign(slots, 0);
     const auto mx = static_cast<std::size_t>(nx - 1);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(cells); ++k) {
-        const std::size_t i = k % mx, j = k / mx;
-        const float* below = z + j * static_cast<std::size_t>(nx) + i;
-        const float corner[4] = {below[0], below[1], below[nx], below[nx + 1]};
-        // The lowest and the highest corner that are numbers; a corner that is not one lies
-        // below every height.
-        float low = INFINITY, high = -INFINITY;
-        bool hole = false;
-        for (const float v : corner) {
-            hole = hole || std::isnan(v);
-            if (!std::isnan(v)) {
-                low = std::min(low, v);
-                high = std::max(high, v);
+    // The counts of the nodes of two rows, the one below a row of cells and the one above.
+    const bool levels = froms == tos;
+    NodeCounts below(nx), above(nx);
+    below.count(z, tos, froms, levels);
+    for (std::size_t j = 0; j + 1 < static_cast<std::size_t>(ny); ++j) {
+        above.count(z + (j + 1) * static_cast<std::size_t>(nx), tos, froms, levels);
+        for (std::size_t i = 0; i < mx; ++i) {
+            // Met by the queries with to > low (from e on) and from <= high (before l), low and
+            // high the lowest and highest corner that are numbers: a count of the queries at or
+            // below a height rises with it, so the lowest corner's is the least of the four.
+            const bool hole =
+                (below.hole[i] | below.hole[i + 1] | above.hole[i] | above.hole[i + 1]) != 0;
+            const std::uint32_t e = hole ? 0u
+                                         : std::min(std::min(below.to[i], below.to[i + 1]),
+                                                    std::min(above.to[i], above.to[i + 1]));
+            const std::uint32_t l = std::max(std::max(below.from[i], below.from[i + 1]),
+                                             std::max(above.from[i], above.from[i + 1]));
+            if (e < l) {
+                met.push_back({static_cast<std::uint32_t>(j * mx + i), e, l});
+                ++enterFirst_[e];
+                ++leaveFirst_[l];
             }
         }
-        // Met by the queries with to > low (from e on) and from <= high (before l).
-        const auto e = hole ? 0u
-                            : static_cast<std::uint32_t>(
-                                  std::upper_bound(tos.begin(), tos.end(), low) - tos.begin());
-        const auto l = static_cast<std::uint32_t>(
-            std::upper_bound(froms.begin(), froms.end(), high) - froms.begin());
-        enterAt[k] = e < l ? e : UINT32_MAX;
-        leaveAt[k] = l;
-        if (e < l) {
-            ++enterFirst_[e];
-            ++leaveFirst_[l];
-        }
+        std::swap(below, above);
     }
     offsetsOf(enterFirst_);
     offsetsOf(leaveFirst_);
@@ -92,10 +157,9 @@ SurfaceCellSweep::SurfaceCellSweep(int nx, int ny, const float* z,
     leaves_.resize(leaveFirst_.back());
     // Each query's lists keep the cells in rising order: the set is the same either way, and
     // the memory is touched in order.
-    for (std::size_t k = 0; k < static_cast<std::size_t>(cells); ++k) {
-        if (enterAt[k] == UINT32_MAX) continue;
-        enters_[enterNext[enterAt[k]]++] = static_cast<std::uint32_t>(k);
-        leaves_[leaveNext[leaveAt[k]]++] = static_cast<std::uint32_t>(k);
+    for (const Met& m : met) {
+        enters_[enterNext[m.enter]++] = m.cell;
+        leaves_[leaveNext[m.leave]++] = m.cell;
     }
     z_ = z;
     mx_ = static_cast<std::uint32_t>(mx);

@@ -12,10 +12,14 @@
 #define SURFLIB_GRID_CELL_SWEEP_H
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace surflib {
+
+// Runs of fewer queries pass over every cell faster than the cells are sorted into a sweep.
+constexpr std::size_t kSurfaceSweptRun = 64;
 
 struct SurfaceCellQuery {
     float from, to;

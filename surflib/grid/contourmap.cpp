@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "frame/errors.h"
 #include "frame/intervals.h"
@@ -29,6 +30,8 @@
 using namespace surflib;
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Copies z into the workspace grid, with the lowest and highest finite height.
 bool copyGrid(const float* z, float* work, float& zmin, float& zmax)
@@ -88,6 +91,72 @@ void addHoleCell(SurfaceLevelSteps& steps, const float corner[4], double w, doub
     if (above) steps.add(high, INFINITY, kNeverApart);
 }
 
+// A cell of the recorded grid on the map laid out: its width and height on the picture, and
+// the picture length that shows two lines apart.  Not usable without a grid in the workspace
+// or a map scale.
+struct CellPicture {
+    bool usable;
+    double w, h;
+    double resolution;
+};
+
+CellPicture cellPicture(int wsize, const float* work)
+{
+    const GridState& g = surfaceState.grid;
+    const MapTransform& m = surfaceState.map;
+    if (work == nullptr || !surfaceGridFitsWorkspace(wsize) || m.factorX == 0.0f ||
+        m.factorY == 0.0f)
+        return {false, 0.0, 0.0, 0.0};
+    const double resolution = std::max(std::fabs(static_cast<double>(m.mapWidth)),
+                                       std::fabs(static_cast<double>(m.mapHeight))) /
+        kLinesAcrossMap;
+    return {true, std::fabs(static_cast<double>(m.scaleX) * g.xSpacing / m.factorX),
+            std::fabs(static_cast<double>(m.scaleY) * g.ySpacing / m.factorY), resolution};
+}
+
+// A showable step that no cell of the recorded grid exceeds (infinite when none is known).
+// The slope of each of a cell's four triangles (two corners and the centre) has a part along
+// the cell's side, its corners' difference over the side, and a part across it, the centre's
+// height less the side's middle over half the other side: neither difference exceeds the
+// cell's height range r, nor half of it for the second, so no slope exceeds r times the
+// hypotenuse of 1 / w and 1 / h.  One pass over the cells, nothing gathered or sorted.
+double gridStepBound(int wsize, const float* work)
+{
+    const CellPicture cell = cellPicture(wsize, work);
+    const GridState& g = surfaceState.grid;
+    if (!cell.usable) return kInfinity;
+    const float* z = work + surfaceState.partition.grid;
+    const long long nodes = static_cast<long long>(g.nx) * g.ny;
+    // Heights that are no number or infinite give their cells other steps.
+    int unbounded = 0;
+    for (long long k = 0; k < nodes; ++k) unbounded |= z[k] - z[k] == 0.0f ? 0 : 1;
+    if (unbounded != 0) return kInfinity;
+    // The widest range of a cell, kept in lanes that take the cells of a row in turn so that
+    // the cells are read a run at a time.
+    constexpr int kLanes = 8;
+    float lanes[kLanes] = {};
+    auto range = [](const float* row, const float* above, int i) {
+        const float a = row[i], b = row[i + 1], c = above[i + 1], d = above[i];
+        return std::max(std::max(a, b), std::max(c, d)) - std::min(std::min(a, b), std::min(c, d));
+    };
+    for (int j = 0; j + 1 < g.ny; ++j) {
+        const float* row = z + static_cast<long long>(j) * g.nx;
+        const float* above = row + g.nx;
+        int i = 0;
+        for (; i + kLanes < g.nx; i += kLanes) {
+            for (int l = 0; l < kLanes; ++l)
+                lanes[l] = std::max(lanes[l], range(row, above, i + l));
+        }
+        for (; i + 1 < g.nx; ++i) lanes[0] = std::max(lanes[0], range(row, above, i));
+    }
+    const float widest = *std::max_element(lanes, lanes + kLanes);
+    // The range in floats may round down by half a unit in the last place: a little more is
+    // added, as it is to the hypotenuse for the rounding of the slopes worked out.
+    constexpr double kMargin = 1.0 + 1.0e-6;
+    return kMargin * static_cast<double>(widest) * std::hypot(1.0 / cell.w, 1.0 / cell.h) *
+        cell.resolution;
+}
+
 }  // namespace
 
 namespace surflib {
@@ -97,18 +166,14 @@ SurfaceLevelSteps surfaceGridLevelSteps(int wsize, const float* work)
     SurfaceLevelSteps steps;
     const SurfaceLibraryState& s = surfaceState;
     const GridState& g = s.grid;
-    const MapTransform& m = s.map;
-    if (work == nullptr || !surfaceGridFitsWorkspace(wsize) || m.factorX == 0.0f ||
-        m.factorY == 0.0f) {
+    const CellPicture cell = cellPicture(wsize, work);
+    if (!cell.usable) {
         steps.finish();
         return steps;
     }
-    const double resolution = std::max(std::fabs(static_cast<double>(m.mapWidth)),
-                                       std::fabs(static_cast<double>(m.mapHeight))) /
-        kLinesAcrossMap;
+    const double resolution = cell.resolution;
     // A cell on the picture: its corners and centre, split into four triangles as traced.
-    const double w = std::fabs(static_cast<double>(m.scaleX) * g.xSpacing / m.factorX);
-    const double h = std::fabs(static_cast<double>(m.scaleY) * g.ySpacing / m.factorY);
+    const double w = cell.w, h = cell.h;
     const float* z = work + s.partition.grid;
     for (int j = 0; j + 1 < g.ny; ++j) {
         const float* row = z + static_cast<long long>(j) * g.nx;
@@ -140,11 +205,19 @@ SurfaceLevelSteps surfaceGridLevelSteps(int wsize, const float* work)
 std::vector<long long> surfaceThinGridLevels(double first, double step, long long count, int wsize,
                                              const float* work)
 {
+    const auto key = [&](long long k) {
+        return surfaceNarrow(first + static_cast<double>(k) * step);
+    };
+    // Levels wider apart than any cell crowds them are all kept, as the thinning would keep
+    // them, without the steps of the cells gathered and sorted.
+    if (surfaceLevelsAllApart(count, key, gridStepBound(wsize, work))) {
+        std::vector<long long> all(static_cast<size_t>(std::max(count, 0LL)));
+        std::iota(all.begin(), all.end(), 0LL);
+        return all;
+    }
     const SurfaceLevelSteps steps = surfaceGridLevelSteps(wsize, work);
     bool leftOut = false;
-    std::vector<long long> kept = surfaceThinLevels(
-        count, [&](long long k) { return surfaceNarrow(first + static_cast<double>(k) * step); },
-        steps, leftOut);
+    std::vector<long long> kept = surfaceThinLevels(count, key, steps, leftOut);
     if (leftOut) surfaceReportError(kLevelsTooClose);
     return kept;
 }
@@ -189,8 +262,9 @@ void surfaceDrawLevels(const SurfaceLevelPlan& plan, int n, int wsize, float* wo
     std::vector<float> levels(kept.size());
     for (size_t i = 0; i < kept.size(); ++i)
         levels[i] = surfaceNarrow(plan.first + static_cast<double>(kept[i]) * plan.step);
-    // Each level visits only the cells it crosses.
-    cells = surfaceLevelSweep(levels, wsize, work);
+    // Each of many levels visits only the cells it crosses; a few pass over every cell faster
+    // than the cells are sorted into a sweep.
+    if (levels.size() >= kSurfaceSweptRun) cells = surfaceLevelSweep(levels, wsize, work);
     for (size_t i = 0; i < levels.size(); ++i) draw(i, levels[i]);
 }
 

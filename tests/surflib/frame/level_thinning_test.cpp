@@ -1,14 +1,18 @@
 // Tests of the levels a map keeps when asked for more than its picture shows apart: the walk
-// over a count as large as an int, and gridded and network maps of a plane asked for 200000
-// levels and for every level an int can count, rasterised to see that they cover the whole map.
+// over a count as large as an int, the levels all kept without the pieces' steps where they lie
+// wider apart than any piece crowds them, and gridded and network maps of a plane asked for
+// 200000 levels and for every level an int can count, rasterised to see that they cover the
+// whole map.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -16,6 +20,7 @@
 
 #include "../surface_test.h"
 #include "frame/level_thinning.h"
+#include "frame/numeric.h"
 #include "frame/state.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"
@@ -117,6 +122,109 @@ TEST(LevelThinning, SpansOfListedLevelsAreThoseOfTheWholeTable)
             EXPECT_EQ(a.step, b.step) << trial << " at " << level;
             EXPECT_EQ(a.meets, b.meets) << trial << " at " << level;
         }
+    }
+}
+
+TEST(LevelThinning, LevelsAllApartOnlyWhereTheWalkKeepsEveryLevel)
+{
+    // Pieces of random ranges and steps, and rising levels of random gaps: whenever the levels
+    // are all apart for the widest step of the pieces, the walk keeps every one of them.  One
+    // piece over every level, and three or more levels equally spaced (the last is always
+    // kept): all apart exactly where the walk keeps every level.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int allApart = 0, notApart = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SurfaceLevelSteps steps;
+        double widest = 0.0;
+        const bool whole = trial % 2 == 0;
+        const int pieces = whole ? 1 : 1 + trial % 9;
+        for (int i = 0; i < pieces; ++i) {
+            const double step = 0.02 + 0.2 * unit(random);
+            const double low = whole ? -1.0 : 2.0 * unit(random);
+            steps.add(static_cast<float>(low), static_cast<float>(whole ? 9.0 : low + unit(random)),
+                      step);
+            widest = std::max(widest, step);
+        }
+        steps.finish();
+        std::vector<float> levels = {0.0f};
+        const double gap = 0.01 + 0.3 * unit(random);
+        for (int k = 1; k < 3 + trial % 12; ++k) {
+            const double next = levels.back() + (whole ? gap : 0.3 * unit(random));
+            levels.push_back(static_cast<float>(next));
+        }
+        const auto count = static_cast<long long>(levels.size());
+        const auto key = [&](long long k) { return levels[static_cast<size_t>(k)]; };
+        bool leftOut = false;
+        const std::vector<long long> kept = surfaceThinLevels(count, key, steps, leftOut);
+        const bool apart = surfaceLevelsAllApart(count, key, widest);
+        (apart ? allApart : notApart) += 1;
+        SCOPED_TRACE(trial);
+        if (apart || whole) {
+            EXPECT_EQ(apart, !leftOut);
+            EXPECT_EQ(apart, static_cast<long long>(kept.size()) == count);
+        }
+    }
+    EXPECT_GT(allApart, 50);
+    EXPECT_GT(notApart, 50);
+    // No level, one, levels that do not rise, and more than the span's parts.
+    const auto tenth = [](long long k) { return static_cast<float>(0.1 * static_cast<double>(k)); };
+    EXPECT_TRUE(surfaceLevelsAllApart(0, tenth, 1.0));
+    EXPECT_TRUE(surfaceLevelsAllApart(1, tenth, 1.0));
+    EXPECT_FALSE(surfaceLevelsAllApart(
+        3, [](long long) { return 1.0f; }, 0.0));
+    EXPECT_FALSE(surfaceLevelsAllApart(
+        static_cast<long long>(kLevelSpanParts) + 2,
+        [](long long k) { return static_cast<float>(static_cast<double>(k)); }, 0.0));
+}
+
+// Gridded maps of a plane, waves and a cliff asked for level counts rising from 2 to 40000
+// in small ratios: the levels kept are those the thinning keeps from every cell's step, as
+// many and as few as that finds, and -1077 is reported exactly when it leaves one out.
+TEST_F(SurfacePictureTest, GridMapsKeepWhatTheThinningOfEveryCellKeeps)
+{
+    constexpr int n = 60;
+    const std::vector<std::function<double(double, double)>> surfaces = {
+        [](double u, double v) { return u + v / 2.0; },
+        [](double u, double v) {
+            return 0.75 + 0.35 * std::sin(9.0 * u) * std::cos(7.0 * v) +
+                0.25 * std::sin(13.0 * (u + v));
+        },
+        [](double u, double v) { return std::atan(60.0 * (u - 0.4)) + 0.01 * v; },
+    };
+    for (size_t surface = 0; surface < surfaces.size(); ++surface) {
+        std::vector<float> z;
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i)
+                z.push_back(static_cast<float>(surfaces[surface](i / (n - 1.0), j / (n - 1.0))));
+        }
+        std::vector<float> work(3 * n * n + 1000, 0.0f);
+        const int wsize = static_cast<int>(work.size()), levels = 1, plain = 0;
+        DRACON(n, 0.0f, 1.0f, n, 0.0f, 1.0f, z.data(), levels, plain, wsize, work.data());
+        const SurfaceLevelSteps steps = surfaceGridLevelSteps(wsize, work.data());
+        const double low = *std::min_element(z.begin(), z.end());
+        const double high = *std::max_element(z.begin(), z.end());
+        bool allKept = false, someLeftOut = false;
+        for (double asked = 2.0; asked < 40000.0; asked *= 1.03) {
+            const auto count = static_cast<long long>(asked);
+            const double step = (high - low) / static_cast<double>(count - 1);
+            bool leftOut = false;
+            const std::vector<long long> expected = surfaceThinLevels(
+                count,
+                [&](long long k) { return surfaceNarrow(low + static_cast<double>(k) * step); },
+                steps, leftOut);
+            tarv::errorLogClear();
+            const std::vector<long long> kept =
+                surfaceThinGridLevels(low, step, count, wsize, work.data());
+            SCOPED_TRACE("surface " + std::to_string(surface) + ", " + std::to_string(count) +
+                         " levels");
+            EXPECT_EQ(kept, expected);
+            const std::vector<int> r = reported();
+            EXPECT_EQ(std::count(r.begin(), r.end(), asReported(kLevelsTooClose)), leftOut ? 1 : 0);
+            (leftOut ? someLeftOut : allKept) = true;
+        }
+        EXPECT_TRUE(allKept) << surface;
+        EXPECT_TRUE(someLeftOut) << surface;
     }
 }
 

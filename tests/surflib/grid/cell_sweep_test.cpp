@@ -54,6 +54,17 @@ bool meets(const std::vector<float>& z, int nx, int i, int j, const SurfaceCellQ
 
 using Cells = std::vector<std::pair<int, int>>;
 
+// Levels (or bands between them) every sixteenth from -1 to 5, past every node height.
+std::vector<SurfaceCellQuery> sixteenths(bool bands)
+{
+    std::vector<SurfaceCellQuery> queries;
+    for (int k = -16; k <= 80; ++k) {
+        const float level = static_cast<float>(k) / 16.0f;
+        queries.push_back({level, bands ? level + 1.0f / 16.0f : level});
+    }
+    return queries;
+}
+
 TEST(CellSweepTest, EachQueryVisitsExactlyTheCellsItMeetsInGridOrder)
 {
     struct Case {
@@ -92,6 +103,9 @@ TEST(CellSweepTest, EachQueryVisitsExactlyTheCellsItMeetsInGridOrder)
           {3.75f, 3.75f}},
          2},
         {"one cell", 2, 2, {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 3.0f}}, 1},
+        // Far more levels and bands than a node's neighbour lies from it.
+        {"levels every sixteenth", 31, 23, sixteenths(false), 3},
+        {"bands every sixteenth", 23, 31, sixteenths(true), 1},
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
