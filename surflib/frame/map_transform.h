@@ -1,6 +1,5 @@
-// map_transform.h - drawing in map coordinates: map polylines and fills (bent through the
-// network normalisation or the perspective projection when those are in force), number
-// labels, the label direction and the perspective point transform.
+// map_transform.h - drawing in map coordinates: map polylines, fills and number labels (bent
+// through the network normalisation or the perspective projection when those are in force).
 #ifndef SURFLIB_FRAME_MAP_TRANSFORM_H
 #define SURFLIB_FRAME_MAP_TRANSFORM_H
 
@@ -12,6 +11,19 @@ double surfacePictureXToMap(double X);
 double surfacePictureYToMap(double Y);
 double surfaceMapXToPicture(double x);
 double surfaceMapYToPicture(double y);
+// Map to picture coordinates through MapTransform (the origin of the map area while it has no
+// factor); a map coordinate held in double keeps its digits however far out the window lies.
+float surfaceMapToPictureX(double x);
+float surfaceMapToPictureY(double y);
+float surfacePictureToMapX(float X);
+float surfacePictureToMapY(float Y);
+// Map to picture from a value held in double, with no guard against a zero factor: for
+// callers that have checked the transform is laid out, or take what it gives.
+float surfaceMapValueToPictureX(double x);
+float surfaceMapValueToPictureY(double y);
+// True once a frame has given the map area a size and the transform usable scales (the
+// factors may still be infinite).
+bool surfaceMapAreaLaidOut();
 
 // Converts the n points in place and draws them; n < 1 draws nothing.  The points are picture
 // points of the flat map, or normalised network coordinates while a network routine is active
@@ -27,21 +39,6 @@ void surfaceFillMapAreas(int np, float* counts, float* x, float* y);
 // A number label at a map picture point; on a projected surface the point is projected first
 // and written back.
 void surfaceDrawMapNumber(float& X, float& Y, float value, int& width, int& decimals, int power);
-// A real as a label of at most 9 characters: width > 0 right-aligned ending at X, width < 0
-// left-trimmed starting at X.  |width| over 9 is cut to 9 (warning -12), negative decimals to
-// 0, both in the caller's arguments.  power: the value is shown times 10^power (9999: as is).
-void surfaceDrawNumber(float X, float Y, float value, int& width, int& decimals, int power);
-void surfaceDrawFixedNumber(float X, float Y, float value, int& width, int power);
-void surfaceSetLabelDirection(float width, float height, float angle);
-// Perspective transform of map point (x, y) at height z (in double, so that a point worked
-// out from normalised network units keeps its digits however far from the origin it lies).
-// Returns false (X, Y untouched) when the point lies in the plane of the eye and has no
-// picture position.
-bool surfaceProjectPoint(double x, double y, double z, float& X, float& Y);
-
-// Formats value as the label text of surfaceDrawNumber (decimals > 0) or of
-// surfaceDrawFixedNumber (decimals 0) into text[10]; |width| <= 9.  Returns the field length.
-int surfaceFormatNumber(double value, int width, int decimals, char* text);
 
 }  // namespace surflib
 

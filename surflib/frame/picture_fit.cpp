@@ -6,6 +6,7 @@
 
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
+#include "frame/perspective_point.h"
 #include "frame/state.h"
 
 using namespace surflib;

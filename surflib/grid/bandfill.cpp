@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "frame/errors.h"
+#include "frame/filled_map.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
 #include "frame/level_thinning.h"
+#include "frame/map_levels.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
@@ -25,7 +28,7 @@
 #include "frame/workspace.h"
 #include "grid/cell_sweep.h"
 #include "grid/gridding.h"
-#include "grid/mapframe.h"
+#include "frame/map_frame.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"
@@ -481,19 +484,6 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
     flushPolygons(st);
 }
 
-void surfaceListBand(int code, float low, float high)
-{
-    SurfaceLibraryState& s = surfaceState;
-    if (s.fillBandCount >= kSurfaceMaxBands || s.fillBandCount < 0) {
-        surfaceReportError(kBandTableFull);
-        return;
-    }
-    s.bands.bandCodes[s.fillBandCount] = code;
-    s.bands.bandLows[s.fillBandCount] = low;
-    s.bands.bandHighs[s.fillBandCount] = high;
-    ++s.fillBandCount;
-}
-
 void surfaceFillGridBand(float low, float high, int code, int lines, int lineSwitch, int wsize,
                          float* work, bool warnFull, SurfaceCellSweep* cells)
 {
@@ -541,69 +531,6 @@ void surfaceFillGridBand(float low, float high, int code, int lines, int lineSwi
         }
     }
     if (warnFull || s.fillBandCount < kSurfaceMaxBands) surfaceListBand(code, low, high);
-}
-
-// ---- Fill key -----------------------------------------------------------------------------------
-
-void surfaceDrawFillKey()
-{
-    SurfaceLibraryState& s = surfaceState;
-    const int count = std::min(s.fillBandCount, kSurfaceMaxBands);
-    if (count <= 0) return;
-    const float cw = s.digitWidth, ch = s.charHeight;
-    const float scale = s.plotHeight > 100.0f * ch ? 0.6f : 0.75f;
-    const float kw = scale * cw, kh = scale * ch;
-    surfaceSetLabelDirection(kw, kh, 0.0f);
-    const MapTransform& m = s.map;
-    const float x0 = m.originX + m.mapWidth + 16.0f * kw;
-    const float x1 = x0 + 6.0f * kw;
-    float low = s.bands.bandLows[0], top = s.bands.bandHighs[0];
-    for (int k = 0; k < count; ++k) {
-        low = std::min(low, s.bands.bandLows[k]);
-        top = std::max(top, s.bands.bandHighs[k]);
-    }
-    const double keyHeight = std::min(12.0 * kh * count, static_cast<double>(m.mapHeight)) / 2.0;
-    const double range = static_cast<double>(top) - low;
-    auto yOf = [&](float v) {
-        return range > 0.0
-            ? surfaceNarrow(m.originY + (v - static_cast<double>(low)) / range * keyHeight)
-            : m.originY;
-    };
-    const int entry = surfaceFlagOn(s.contour.pensSet) ? s.contour.linePen : s.saved.entryColour;
-    for (int k = 0; k < count; ++k) {
-        surfaceSelectPen(entry);
-        const int code = s.bands.bandCodes[k];
-        surfaceSetFillCode(code);
-        if (code < 0) continue;
-        const float yl = yOf(s.bands.bandLows[k]), yh = yOf(s.bands.bandHighs[k]);
-        const float bx[5] = {x0, x1, x1, x0, x0};
-        const float by[5] = {yl, yl, yh, yh, yl};
-        const float five = 5.0f;
-        surfaceFillPolygons(1, &five, bx, by);
-    }
-    const int framePen =
-        surfaceFlagOn(s.contour.pensSet) ? s.contour.framePen : s.saved.entryColour;
-    surfaceSelectPen(framePen);
-    float lastLabel = -INFINITY;
-    auto tick = [&](float v) {
-        const float y = yOf(v);
-        const float tx[2] = {x0 - kw, x1};
-        const float ty[2] = {y, y};
-        surfaceDrawPolyline(2, tx, ty);
-        if (std::fabs(y - lastLabel) < 2.0f * kh) return;
-        lastLabel = y;
-        surfaceChooseNumberFormat(v);
-        int width = s.labelFormatWidth, decimals = s.labelFormatDecimals;
-        surfaceDrawNumber(x0 - kw, y - 0.5f * kh, s.labelFormatValue, width, decimals,
-                          s.labelPowerCode);
-    };
-    for (int k = 0; k < count; ++k) tick(s.bands.bandLows[k]);
-    tick(top);
-    const float topY = yOf(top);
-    const float lx[2] = {x0, x0}, rx[2] = {x1, x1}, sy[2] = {m.originY, topY};
-    surfaceDrawPolyline(2, lx, sy);
-    surfaceDrawPolyline(2, rx, sy);
-    surfaceSetLabelDirection(cw, ch, 0.0f);
 }
 
 }  // namespace surflib
@@ -744,28 +671,6 @@ void FILCON(const int& nx, const float& xmin, const float& xmax, const int& ny, 
     }
     surfaceFinishFilledMap(surfaceMapFrame, dataMin, dataMax, n, wsize, work);
 }
-
-namespace surflib {
-
-void surfaceFinishFilledMap(bool (*frame)(bool drawn), float dataMin, float dataMax, int n,
-                            int wsize, float* work)
-{
-    const SurfaceLibraryState& s = surfaceState;
-    GridState& g = surfaceState.grid;
-    if (surfaceFlagOn(s.fillKeyOn) && !surfaceFlagOn(s.surface.contourOnSurface)) {
-        surfaceDrawFillKey();
-    }
-    const bool framed = frame(true);
-    g.zMin = dataMin;
-    g.zMax = dataMax;
-    if (!framed) return;
-    if (n == 0) g.contourInterval = 0.0f;
-    if (surfaceFlagOn(s.contour.pointMarkersOn) && !surfaceFlagOn(s.surface.contourOnSurface)) {
-        surfaceDrawDataPoints(wsize, work);
-    }
-}
-
-}  // namespace surflib
 
 void ADDFIL(const float& z1, const float& z2, const int& code, const int& lines,
             const int& lineSwitch, const int& wsize, float* work)

@@ -1,29 +1,9 @@
-// bandfill.h - band-filled contour maps: the area between two heights filled cell by cell,
-// and the fill key beside the map (shared with the network band fills).
+// bandfill.h - band-filled contour maps of gridded heights: the area between two heights filled
+// cell by cell.  What the network band fills share with them is in frame/filled_map.h.
 #ifndef SURFLIB_GRID_BANDFILL_H
 #define SURFLIB_GRID_BANDFILL_H
 
 namespace surflib {
-
-// The fill codes of a map's bands, taken in turn from the caller's count of them and over again
-// (none, -1, without codes).
-struct CodeCycle {
-    const int* codes;
-    long long count;
-    long long next = 0;
-    int take()
-    {
-        if (codes == nullptr || count <= 0) return -1;
-        const int code = codes[next];
-        next = (next + 1) % count;
-        return code;
-    }
-    // Passes over the codes of n bands that were merged into the band before them.
-    void pass(long long n)
-    {
-        if (count > 0 && n > 0) next = (next + n % count) % count;
-    }
-};
 
 class SurfaceCellSweep;
 struct SurfaceCellQuery;
@@ -41,14 +21,6 @@ void surfaceFillGridBand(float low, float high, int code, int lines, int lineSwi
 void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cells = nullptr);
 // The query of a sweep (grid/cell_sweep.h) for the cells surfaceFillGridCells(lo, hi) fills.
 SurfaceCellQuery surfaceBandCells(float lo, float hi);
-// Appends a band to FillBandTable; warning -29 when the table is full.
-void surfaceListBand(int code, float low, float high);
-// The key of FillBandTable beside the map area (nothing when the table is empty).
-void surfaceDrawFillKey();
-// The end of a band-filled map, gridded or network: the key, the frame drawn by `frame`, the
-// data range put back, and the data-point markers; n is the number of levels drawn.
-void surfaceFinishFilledMap(bool (*frame)(bool drawn), float dataMin, float dataMax, int n,
-                            int wsize, float* work);
 
 }  // namespace surflib
 

@@ -13,16 +13,18 @@
 #include <limits>
 #include <numeric>
 
+#include "frame/data_points.h"
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
 #include "frame/level_thinning.h"
+#include "frame/map_levels.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
 #include "grid/gridding.h"
-#include "grid/mapframe.h"
+#include "frame/map_frame.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"
@@ -277,28 +279,6 @@ SurfaceCellSweep surfaceLevelSweep(const std::vector<float>& levels, int wsize, 
     return SurfaceCellSweep(g.nx, g.ny, work + surfaceState.partition.grid, queries);
 }
 
-int surfaceLevelPen(int k)
-{
-    const SurfaceLibraryState& s = surfaceState;
-    const ContourSettings& c = s.contour;
-    if (!surfaceFlagOn(c.pensSet)) return s.saved.entryColour;
-    // Counted wide: a highlight rhythm of the largest integer must not overflow.
-    const long long every = static_cast<long long>(c.majorLineEvery) + 1;
-    return every > 0 && k % every == 0 ? c.majorLinePen : c.linePen;
-}
-
-void surfaceListDrawnLevel(float level, int pen)
-{
-    ContourLevelList& l = surfaceState.levels;
-    if (l.count >= 0 && l.count < kSurfaceMaxLevels) {
-        l.heights[l.count] = level;
-        l.pens[l.count] = pen;
-        ++l.count;
-    } else if (l.count == kSurfaceMaxLevels) {
-        l.count = kSurfaceLevelOverflow;
-    }
-}
-
 void surfaceSetLineSwitch(int lineSwitch)
 {
     SurfaceLibraryState& s = surfaceState;
@@ -331,32 +311,6 @@ bool surfaceRefuseFlatRange(float& low, float& high)
     return true;
 }
 
-bool surfaceMapFrame(bool drawn)
-{
-    SurfaceLibraryState& s = surfaceState;
-    int status = 0;
-    if (drawn) {
-        surfaceDrawGridMapFrame(status);
-    } else {
-        const int type = s.contour.mapFrameType;
-        s.contour.mapFrameType = kMapFrameLayoutOnly;
-        surfaceDrawGridMapFrame(status);
-        s.contour.mapFrameType = type;
-    }
-    if (status > 0) {
-        surfaceReportError(status);
-        return false;
-    }
-    return true;
-}
-
-int surfaceMapLevelCount(int ncont)
-{
-    if (ncont >= 0) return ncont;
-    surfaceReportError(kNegativeCount);
-    return ncont == INT_MIN ? INT_MAX : -ncont;
-}
-
 bool surfaceRecordGrid(int nx, float xmin, float xmax, int ny, float ymin, float ymax)
 {
     GridState& g = surfaceState.grid;
@@ -376,16 +330,6 @@ bool surfaceRecordGrid(int nx, float xmin, float xmax, int ny, float ymin, float
     g.yMin = ymin;
     g.yMax = ymax;
     return true;
-}
-
-void surfaceRestartLevelList() { surfaceState.levels.count = 0; }
-
-void surfaceClearMapRecords()
-{
-    SurfaceLibraryState& s = surfaceState;
-    s.fillBandCount = 0;
-    s.numberFormatWarned = 0;
-    s.dataLabelWarned = 0;
 }
 
 bool surfaceLoadMapGrid(const float* z, int wsize, float* work,

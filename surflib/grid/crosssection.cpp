@@ -19,7 +19,7 @@
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "grid/mapframe.h"
+#include "frame/map_frame.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"

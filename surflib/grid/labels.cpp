@@ -15,6 +15,7 @@
 
 #include "frame/kernel_layer.h"
 #include "frame/intervals.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/state.h"

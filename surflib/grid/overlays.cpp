@@ -1,7 +1,6 @@
 // overlays.cpp - additions to a contour map that stands and questions put to it: polylines
 // and grid lines in map coordinates (LINCON, CONGRD), the height of the gridded surface at a
-// map point (CONHGT), the points of one contour (CONPTS), the data-point markers with their
-// value labels, and the smooth parametric curves of network contour lines.
+// map point (CONHGT) and the points of one contour (CONPTS).
 //
 // Everything here works on the map drawn last: its MapTransform, its GridState and the grid
 // it left in the caller's workspace (partition.grid).  Reads of the workspace are bounded by
@@ -15,12 +14,14 @@
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_levels.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "grid/mapframe.h"
+#include "frame/map_frame.h"
 #include "grid/tracing.h"
 #include "tarvcore.h"
 #include "tterrlib.h"
@@ -31,21 +32,8 @@ namespace {
 
 constexpr int kPolylineBlock = 80;    // points of one drawn block of a polyline
 constexpr int kMaxGridLines = 32000;  // lines of one direction; more cannot be told apart
-constexpr int kCurveBlock = 200;
-constexpr int kCurvePieces = 15;
-constexpr int kUnscaled = 99;
 
 bool mapCode(int code) { return code == kDrawingGriddedMap || code == kDrawingNetworkMap; }
-
-// True once a frame has given the map area a size and the transform usable scales.
-bool mapLaidOut()
-{
-    const MapTransform& m = surfaceState.map;
-    const float eps = surfaceState.eps;
-    return m.mapWidth > eps && m.mapHeight > eps && m.scaleX != 0.0f && m.scaleY != 0.0f &&
-        m.factorX != 0.0f && m.factorY != 0.0f && std::isfinite(m.scaleX) &&
-        std::isfinite(m.scaleY);
-}
 
 // Word `index` (0-based) of the workspace, or 0.0 beyond it.
 float wordAt(const float* work, int wsize, long long index)
@@ -122,116 +110,6 @@ void drawLineSet(float a, float b, float step, float c, float d, bool horizontal
         forward = !forward;
         if (last) break;
     }
-}
-
-// ---- Data points ----------------------------------------------------------------------------
-
-struct DataPoint {
-    float x, y, z;
-    bool present;
-};
-
-DataPoint dataPoint(int k, int wsize, const float* work)
-{
-    const SurfaceLibraryState& s = surfaceState;
-    DataPoint p{};
-    if (s.drawing.code == kDrawingNetworkMap) {
-        const NetworkLayout& n = s.network;
-        const int cx = n.columns[0] != 0 ? n.columns[0] : 100;
-        const int cy = n.columns[1] != 0 ? n.columns[1] : 101;
-        const int cz = n.columns[2] != 0 ? n.columns[2] : 102;
-        const long long row = 12LL * (k + 1);  // word 12j + column, 1-based
-        const long long ix = row + cx - 1, iy = row + cy - 1, iz = row + cz - 1;
-        p.present = std::max({ix, iy, iz}) < wsize && std::min({ix, iy, iz}) >= 0;
-        if (!p.present || work == nullptr) return DataPoint{};
-        p.x = surfaceNarrow(static_cast<double>(work[ix]) * n.xrange + n.xmin);
-        p.y = surfaceNarrow(static_cast<double>(work[iy]) * n.yrange + n.ymin);
-        p.z = surfaceNarrow(static_cast<double>(work[iz]) * n.zrange + n.zmin);
-        return p;
-    }
-    const WorkspacePartition& w = s.partition;
-    const long long ix = static_cast<long long>(w.sortedX) + k;
-    const long long iy = static_cast<long long>(w.sortedY) + k;
-    const long long iz = static_cast<long long>(w.sortedZ) + k;
-    p.present = work != nullptr && std::max({ix, iy, iz}) < wsize && std::min({ix, iy, iz}) >= 0;
-    if (!p.present) return DataPoint{};
-    p.x = work[ix];
-    p.y = work[iy];
-    p.z = work[iz];
-    return p;
-}
-
-struct ValueLabel {
-    float value;
-    int width, decimals, power;
-};
-
-// The format of a point's value label: the fixed label format of CONANN when it is in force
-// and fits, otherwise two decimals (more for small exponents) with the true height where the
-// exponent allows.
-ValueLabel valueLabelFormat(float z)
-{
-    SurfaceLibraryState& s = surfaceState;
-    const ContourSettings& c = s.contour;
-    const int e = s.grid.levelExponent;
-    const double factor = s.map.zFactor != 0.0f ? s.map.zFactor : std::pow(10.0, e);
-    const double v = z / factor;
-    const double limit = surfacePowerLimit();
-    ValueLabel label{surfaceNarrow(v), 7, 2, kUnscaled};
-    bool fixed = surfaceFlagOn(c.labelFixedFormat) &&
-        std::fabs(static_cast<double>(c.labelExponent) - e) < limit;
-    if (fixed && c.labelDecimals == 0) {
-        const double shown =
-            std::fabs(std::pow(10.0, e - static_cast<double>(c.labelExponent)) * v);
-        if (!(shown < static_cast<double>(s.integerSetting4))) {
-            fixed = false;
-            if (s.dataLabelWarned == 0) {
-                surfaceReportError(kFormatTooNarrow);
-                s.dataLabelWarned = 1;
-            }
-        }
-    }
-    if (fixed) {
-        label.width = c.labelWidth;
-        label.decimals = c.labelDecimals;
-        label.power = -c.labelExponent;
-        label.value = surfaceNarrow(std::pow(10.0, e) * v);
-        return label;
-    }
-    label.decimals = e == -1 ? 3 : (e == -2 ? 4 : 2);
-    if (e > -3 && e < 3) {
-        label.power = 0;
-        label.value = surfaceNarrow(std::pow(10.0, e) * v);
-    }
-    return label;
-}
-
-// The power-of-ten line under a map whose point labels carry a power: the contour height
-// title, " *10" and the exponent.
-void drawValueLegend(int power)
-{
-    const SurfaceLibraryState& s = surfaceState;
-    if (power == 0 || !(std::fabs(static_cast<double>(power)) < surfacePowerLimit())) return;
-    if (s.titles.titleMode == 1) return;
-    const MapTransform& m = s.map;
-    const float x0 = m.originX + 0.6f * m.mapWidth;
-    const float y0 = m.originY - 6.0f * s.charHeight;
-    const int length = std::clamp(s.titles.lengths[3], 0, kSurfaceAxisTitleChars);
-    surfaceDrawExponentTitle(x0, y0, s.titles.titles[3], length, -power, 0, 18.25f * s.digitWidth);
-}
-
-// ---- Smooth curves --------------------------------------------------------------------------
-
-float endTangentStart(const float* p, int first, bool useBefore, float before)
-{
-    if (useBefore) return (p[first + 1] - before) * 0.5f;
-    return (4.0f * p[first + 1] - 3.0f * p[first] - p[first + 2]) * 0.5f;
-}
-
-float endTangentEnd(const float* p, int last, bool useAfter, float after)
-{
-    if (useAfter) return (after - p[last - 1]) * 0.5f;
-    return (3.0f * p[last] - 4.0f * p[last - 1] + p[last - 2]) * 0.5f;
 }
 
 }  // namespace
@@ -352,134 +230,6 @@ void surfaceDrawMapGridLines()
     drawLineSet(g[0], g[1], g[2], g[3], g[4], false);  // lines of constant x
 }
 
-// ---- Data points ----------------------------------------------------------------------------
-
-void surfaceDrawDataPoints(int wsize, const float* work)
-{
-    SurfaceLibraryState& s = surfaceState;
-    const ContourSettings& c = s.contour;
-    const int n = s.grid.pointCount;
-    if (n < 1) {
-        surfaceReportError(kNoDataPoints);
-        return;
-    }
-    if (!mapLaidOut()) return;
-    const float cw = s.digitWidth, ch = s.charHeight;
-    const float w = 0.6f * cw, h = 0.6f * ch;
-    const int pen = surfaceFlagOn(c.pensSet) ? c.framePen : s.saved.entryColour;
-    surfaceSelectPen(pen);
-    // The symbol is the marker's magnitude; the most negative integer has none, take the largest.
-    surfaceSetMarkerSymbol(c.pointMarker == INT_MIN ? INT_MAX : std::abs(c.pointMarker));
-    const float angle = 0.0f;
-    surfaceSetLabelDirection(w, h, angle);
-    const MapTransform& m = s.map;
-    const float right = m.originX + m.mapWidth, top = m.originY + m.mapHeight;
-    bool labelled = false;
-    int lastPower = 0;
-    for (int k = 0; k < n; ++k) {
-        const DataPoint p = dataPoint(k, wsize, work);
-        if (!p.present) break;
-        const float X = surfaceMapValueToPictureX(p.x), Y = surfaceMapValueToPictureY(p.y);
-        const bool inside = m.originX <= X - w / 2 && X + w / 2 <= right &&
-            m.originY <= Y - h / 2 && Y + h / 2 <= top;
-        if (!inside) continue;  // NaN positions fail every test and are skipped too
-        surfaceDrawMarker(1, X, Y);
-        if (c.pointMarker >= 0) continue;
-        ValueLabel label = valueLabelFormat(p.z);
-        float lx = std::max(X + w, m.originX);
-        int width = -label.width;
-        if (lx + static_cast<float>(label.width) * w > right) {
-            lx -= 2.0f * w;
-            width = label.width;
-        }
-        const float ly = Y + h > top ? Y - h : Y;
-        surfaceDrawNumber(lx, ly, label.value, width, label.decimals, label.power);
-        labelled = true;
-        lastPower = label.power;
-    }
-    surfaceSetLabelDirection(cw, ch, angle);
-    if (labelled && !surfaceFlagOn(c.labelsOn) && s.titles.titleMode != 2)
-        drawValueLegend(lastPower);
-}
-
-// ---- Smooth curves --------------------------------------------------------------------------
-
-void surfaceSmoothCurveCoefficients(float* a, float* b, float* c, float* rhs, const float* p,
-                                    float* d, int m)
-{
-    if (m < 3) return;
-    // Unknowns d(2)..d(m-1) at rows 0..k-1: d(i-1) + 4 d(i) + d(i+1) = 3 (p(i+1) - p(i-1)).
-    const int k = m - 2;
-    for (int r = 0; r < k; ++r) {
-        a[r] = 1.0f;
-        b[r] = 4.0f;
-        c[r] = 1.0f;
-        rhs[r] = 3.0f * (p[r + 2] - p[r]);
-    }
-    rhs[0] -= d[0];
-    rhs[k - 1] -= d[m - 1];
-    // Forward elimination, then back substitution.
-    for (int r = 1; r < k; ++r) {
-        const float f = a[r] / b[r - 1];
-        b[r] -= f * c[r - 1];
-        rhs[r] -= f * rhs[r - 1];
-    }
-    d[k] = rhs[k - 1] / b[k - 1];
-    for (int r = k - 2; r >= 0; --r) d[r + 1] = (rhs[r] - c[r] * d[r + 2]) / b[r];
-}
-
-void surfaceDrawSmoothCurve(const float* x, const float* y, int n, int startCondition,
-                            int endCondition)
-{
-    if (n == 0) return;
-    if (n < 3 || x == nullptr || y == nullptr) {
-        kernelReportError(kCurveTooShort);
-        return;
-    }
-    float ends[8] = {};
-    kernelEnquireCurveEnds(ends[0], ends[1], ends[2], ends[3], ends[4], ends[5], ends[6], ends[7]);
-    const int blocks = (n - 1) / kCurveBlock + 1;
-    constexpr int room = kCurveBlock + 1;
-    float wa[room], wb[room], wc[room], rhs[room], dx[room], dy[room];
-    for (int b = 0; b < blocks; ++b) {
-        const int fresh = b < blocks - 1 ? kCurveBlock : (n - 1) % kCurveBlock + 1;
-        const int first = b == 0 ? 0 : b * kCurveBlock - 1;
-        const int last = b * kCurveBlock + fresh - 1;
-        const int m = last - first + 1;
-        if (b == 0) {
-            dx[0] = endTangentStart(x, 0, startCondition == -1, ends[4]);
-            dy[0] = endTangentStart(y, 0, startCondition == -1, ends[5]);
-        } else {
-            dx[0] = (x[first + 1] - x[first - 1]) * 0.5f;
-            dy[0] = (y[first + 1] - y[first - 1]) * 0.5f;
-        }
-        if (b == blocks - 1) {
-            dx[m - 1] = endTangentEnd(x, n - 1, endCondition == -1, ends[6]);
-            dy[m - 1] = endTangentEnd(y, n - 1, endCondition == -1, ends[7]);
-        } else {
-            dx[m - 1] = (x[last + 1] - x[last - 1]) * 0.5f;
-            dy[m - 1] = (y[last + 1] - y[last - 1]) * 0.5f;
-        }
-        surfaceSmoothCurveCoefficients(wa, wb, wc, rhs, x + first, dx, m);
-        surfaceSmoothCurveCoefficients(wa, wb, wc, rhs, y + first, dy, m);
-        kernelMovePen(x[first], y[first]);
-        for (int i = 0; i + 1 < m; ++i) {
-            const float px0 = x[first + i], px1 = x[first + i + 1];
-            const float py0 = y[first + i], py1 = y[first + i + 1];
-            const float ax = dx[i] + dx[i + 1] + 2.0f * (px0 - px1);
-            const float bx = 3.0f * (px1 - px0) - 2.0f * dx[i] - dx[i + 1];
-            const float ay = dy[i] + dy[i + 1] + 2.0f * (py0 - py1);
-            const float by = 3.0f * (py1 - py0) - 2.0f * dy[i] - dy[i + 1];
-            for (int j = 1; j <= kCurvePieces; ++j) {
-                const float t = static_cast<float>(j) / kCurvePieces;
-                const float cx = ((ax * t + bx) * t + dx[i]) * t + px0;
-                const float cy = ((ay * t + by) * t + dy[i]) * t + py0;
-                kernelDrawLineTo(cx, cy);
-            }
-        }
-    }
-}
-
 }  // namespace surflib
 
 // ---- Exported routines ----------------------------------------------------------------------
@@ -492,7 +242,7 @@ void LINCON(const int& n, const float* x, const float* y)
         return;
     }
     if (n >= 2 && surfaceRefuseMissingArrays({x, y})) return;
-    if (!mapLaidOut() || n < 2) return;
+    if (!surfaceMapAreaLaidOut() || n < 2) return;
     // A point that is not a number, or whose picture position is not, breaks the line; the
     // runs on either side are drawn.
     int start = 0;
@@ -515,7 +265,7 @@ void CONGRD(const float& x1, const float& x2, const float& xstep, const float& y
         surfaceReportError(kNoMap);
         return;
     }
-    if (!mapLaidOut()) return;
+    if (!surfaceMapAreaLaidOut()) return;
     float* g = s.mapGridLines;
     g[0] = x1;
     g[1] = x2;
@@ -577,7 +327,7 @@ void CONHGT(const float& x, const float& y, float& z, const int& wsize, const fl
         surfaceReportError(kNoDrawingToAddTo);
         return;
     }
-    if (!mapLaidOut()) {
+    if (!surfaceMapAreaLaidOut()) {
         z = 0.0f;
         return;
     }

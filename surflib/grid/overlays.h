@@ -1,8 +1,7 @@
-// overlays.h - what is drawn over a contour map after it stands and what can be asked of it:
-// polylines and grid lines in map coordinates (LINCON, CONGRD), the height of the gridded
-// surface at a map point (CONHGT and its workers, shared with the cross-sections), the points
-// of one contour (CONPTS and the collection the contour outputs feed), the data-point markers
-// of random-point and network maps, and smooth parametric curves of network contours.
+// overlays.h - what is drawn over a gridded contour map after it stands and what can be asked
+// of it: polylines and grid lines in map coordinates (LINCON, CONGRD), the height of the
+// gridded surface at a map point (CONHGT and its workers, shared with the cross-sections) and
+// the points of one contour (CONPTS and the collection the contour outputs feed).
 #ifndef SURFLIB_GRID_OVERLAYS_H
 #define SURFLIB_GRID_OVERLAYS_H
 
@@ -32,23 +31,6 @@ void surfaceCollectGridContour(int mx, int my, float z, int& npts, float* x, flo
 // ---- Grid lines -----------------------------------------------------------------------------
 // Draws the grid lines whose limits and steps CONGRD stored (mapGridLines of the state).
 void surfaceDrawMapGridLines();
-
-// ---- Data points ----------------------------------------------------------------------------
-// Marks the data points of the current random-point map (kept in the workspace by the
-// gridding) or network map, with value labels when pointMarker is negative.  wsize bounds
-// every read of work.  The map drivers clear dataLabelWarned of the state at each map.
-void surfaceDrawDataPoints(int wsize, const float* work);
-
-// ---- Smooth curves --------------------------------------------------------------------------
-// Draws the n points as a smooth parametric cubic, 15 straight pieces per interval, in blocks
-// of 200 points.  Condition -1 at either end takes the neighbour point stored in the kernel's
-// curve ends.  n of 1 or 2 (or negative) reports kernel error 42 as it stands.
-void surfaceDrawSmoothCurve(const float* x, const float* y, int n, int startCondition,
-                            int endCondition);
-// Interior tangents d(2..m-1) of the cubic spline through p(1..m) with d(1), d(m) given; a, b, c
-// and rhs are work arrays of m values.
-void surfaceSmoothCurveCoefficients(float* a, float* b, float* c, float* rhs, const float* p,
-                                    float* d, int m);
 
 }  // namespace surflib
 

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "frame/kernel_layer.h"
+#include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/state.h"
 #include "grid/labels.h"

@@ -16,6 +16,8 @@
 
 #include "frame/errors.h"
 #include "frame/intervals.h"
+#include "frame/map_levels.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/routine_frame.h"
 #include "frame/numeric.h"
@@ -103,36 +105,6 @@ bool surfaceGridFitsWorkspace(int wsize)
     if (s.grid.nx < 2 || s.grid.ny < 2 || s.partition.grid < 0) return false;
     const long long needed = static_cast<long long>(s.partition.grid) + 2 * nodes;
     return s.partition.edgeFlags == s.partition.grid + nodes && needed <= wsize;
-}
-
-float surfaceMapToPictureX(double x)
-{
-    const MapTransform& m = surfaceState.map;
-    return m.factorX == 0.0f ? m.originX : surfaceMapValueToPictureX(x);
-}
-
-float surfaceMapToPictureY(double y)
-{
-    const MapTransform& m = surfaceState.map;
-    return m.factorY == 0.0f ? m.originY : surfaceMapValueToPictureY(y);
-}
-
-float surfaceMapValueToPictureX(double x) { return surfaceNarrow(surfaceMapXToPicture(x)); }
-
-float surfaceMapValueToPictureY(double y) { return surfaceNarrow(surfaceMapYToPicture(y)); }
-
-float surfacePictureToMapX(float X)
-{
-    const MapTransform& m = surfaceState.map;
-    if (m.scaleX == 0.0f) return m.startX * m.factorX;
-    return surfaceNarrow(surfacePictureXToMap(X));
-}
-
-float surfacePictureToMapY(float Y)
-{
-    const MapTransform& m = surfaceState.map;
-    if (m.scaleY == 0.0f) return m.startY * m.factorY;
-    return surfaceNarrow(surfacePictureYToMap(Y));
 }
 
 void surfaceDrawContourPoints(int n, const float* x, const float* y)
@@ -280,18 +252,6 @@ void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, floa
         aj = nextA[1];
         ddi = nextDir[0];
         ddj = nextDir[1];
-    }
-}
-
-void surfaceAdvanceLabelRhythm()
-{
-    SurfaceLibraryState& s = surfaceState;
-    s.levelLabelCounter += 1;
-    if (s.levelLabelCounter > s.contour.labelSkip) {
-        s.labelNextLevel = 1;
-        s.levelLabelCounter = 0;
-    } else {
-        s.labelNextLevel = 0;
     }
 }
 

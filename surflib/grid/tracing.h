@@ -67,8 +67,6 @@ void surfaceMarkGridEdges(int mx, int my, float level, float* work);
 // must be set.  end is 1 once the line's last point has been handed out.
 void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, float level, int wsize,
                               float* work, int& end);
-// Advances the rhythm of labelled levels by one level (labelSkip levels left unlabelled).
-void surfaceAdvanceLabelRhythm();
 
 // The two outputs of a traced point (map coordinates, in double so that a window far from the
 // origin keeps the point's place in it).  first: on for a line's first point, cleared by the
@@ -89,17 +87,6 @@ void surfaceAddSmoothPoint(float X, float Y);
 // Room beside the level at the edge from node (i, j) to (i + di, j + dj): writes
 // labelRun.roomBelow and labelRun.roomAbove.
 void surfaceMeasureLabelRoom(int i, int j, int di, int dj, float level, const float* work);
-
-// Map to picture coordinates through MapTransform (the origin of the map area while it has no
-// factor); a map coordinate held in double keeps its digits however far out the window lies.
-float surfaceMapToPictureX(double x);
-float surfaceMapToPictureY(double y);
-float surfacePictureToMapX(float X);
-float surfacePictureToMapY(float Y);
-// Map to picture from a value held in double, with no guard against a zero factor: for
-// callers that have checked the transform is laid out, or take what it gives.
-float surfaceMapValueToPictureX(double x);
-float surfaceMapValueToPictureY(double y);
 
 // Draws n points through surfaceDrawMapPolyline without touching the caller's arrays, when the
 // output switch is 1.
@@ -138,18 +125,10 @@ std::vector<long long> surfaceThinGridLevels(double first, double step, long lon
                                              const float* work);
 
 // Helpers shared by the map drivers (grid/contourmap.cpp).
-// The level count of a map from the caller's: a negative one warns -11 and counts as its size.
-int surfaceMapLevelCount(int ncont);
 // Records the grid a map or gridding routine works on, reversed limits swapped; the map drawn
 // before can no longer be added to.  A grid that fails surfaceCheckGrid (errors 5, 15, 16
 // reported) is not recorded: false, and the grid in force stays.
 bool surfaceRecordGrid(int nx, float xmin, float xmax, int ny, float ymin, float ymax);
-// Forgets what the map drawn before left: its fill bands and once-only warnings.
-void surfaceClearMapRecords();
-// Empties the level list for the levels a map is about to draw.  Called only once the map is
-// past every check that can refuse it: a refused map leaves the list, and the heights CONDEF
-// gave, as they were.
-void surfaceRestartLevelList();
 // Lays the caller's workspace out for the recorded grid with partition, copies z into it
 // and finds its finite height range (zMin, zMax of GridState).  A flat range warns 17 and is
 // widened.  False, with the drawing abandoned, when any of this fails.
@@ -161,11 +140,6 @@ bool surfaceLoadMapGrid(const float* z, int wsize, float* work,
 // lower limit to the upper (n 1 warns -14 and becomes 2).  Also the height range of a contour
 // map laid on a surface.
 SurfaceLevelPlan surfacePlanLevels(float zmin, float zmax, int& n);
-// The pen of the k-th level of a map (k from 0): majorLinePen for the first and every
-// (majorLineEvery + 1)-th level with pensSet, else linePen; the entry colour without pensSet.
-int surfaceLevelPen(int k);
-// Appends a drawn level to the level list: up to 100 entries, the 101st marks overflow.
-void surfaceListDrawnLevel(float level, int pen);
 // Selects the smoothed-line switch from a caller's switch (warning -45 for other values).
 void surfaceSetLineSwitch(int lineSwitch);
 // Ends a base drawing that failed after it began: no drawing and no recorded map to add to.
@@ -175,8 +149,6 @@ void surfaceWidenFlatRange(float& low, float& high);
 // True, with warning 17, the range widened and the drawing abandoned, when low..high is
 // flat (narrower than eps).
 bool surfaceRefuseFlatRange(float& low, float& high);
-// Lays the map frame out (drawn = false, frame type 3) or draws it; false on status 13.
-bool surfaceMapFrame(bool drawn);
 
 }  // namespace surflib
 

@@ -3,6 +3,7 @@
 // which does every check and report.
 #include <climits>
 
+#include "frame/map_frame.h"
 #include "frame/state.h"
 #include "longform/codes.h"
 #include "tterrlib.h"

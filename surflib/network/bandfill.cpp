@@ -25,15 +25,15 @@
 #include <vector>
 
 #include "frame/errors.h"
+#include "frame/filled_map.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_frame.h"
+#include "frame/map_levels.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "grid/bandfill.h"
-#include "grid/overlays.h"
-#include "grid/tracing.h"
 #include "network/contour.h"
 #include "network/interpolation.h"
 #include "network/level_index.h"

@@ -12,17 +12,17 @@
 #include <utility>
 #include <vector>
 
+#include "frame/data_points.h"
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
 #include "frame/level_thinning.h"
+#include "frame/map_levels.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "grid/mapframe.h"
-#include "grid/overlays.h"
-#include "grid/tracing.h"
+#include "frame/map_frame.h"
 #include "network/interpolation.h"
 #include "network/level_index.h"
 #include "network/network.h"
@@ -175,21 +175,6 @@ void surfacePlanNetworkLevels(int& n, bool list, NetworkLevelPlan& plan)
         plan.step = n > 1 ? static_cast<double>(plan.listed[1]) - plan.listed[0] : 0.0;
         g.contourInterval = surfaceNarrow(plan.step);
     }
-}
-
-bool surfaceNetworkMapFrame(bool drawn)
-{
-    SurfaceLibraryState& s = surfaceState;
-    int status = 0;
-    const int type = s.contour.mapFrameType;
-    if (!drawn) s.contour.mapFrameType = kMapFrameLayoutOnly;
-    surfaceDrawNetworkMapFrame(status);
-    s.contour.mapFrameType = type;
-    if (status > 0) {
-        surfaceReportError(status);
-        return false;
-    }
-    return true;
 }
 
 float surfaceNormaliseLevel(double level)

@@ -49,9 +49,6 @@ struct NetworkLevelPlan {
 // format and contour interval set), the first level on or above the data minimum; then the
 // limits (n 1: warning -14 and 2) or the level list (count from n) when they are on.
 void surfacePlanNetworkLevels(int& n, bool list, NetworkLevelPlan& plan);
-// Lays the map out (frame type 3, nothing drawn) or draws its frame; false (status reported)
-// when the frame fails.
-bool surfaceNetworkMapFrame(bool drawn);
 // The normalised height of a level in the caller's units.
 float surfaceNormaliseLevel(double level);
 // A level in the caller's units as it is traced: in single precision, normalised and raised

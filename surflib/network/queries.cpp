@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frame/data_points.h"
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
@@ -13,7 +14,6 @@
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/workspace.h"
-#include "grid/overlays.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "tterrlib.h"

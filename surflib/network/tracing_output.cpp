@@ -18,12 +18,14 @@
 
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
+#include "frame/perspective_point.h"
 #include "frame/state.h"
-#include "grid/overlays.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/smooth_curve.h"
 #include "network/tracing.h"
 #include "tarvcore.h"
 

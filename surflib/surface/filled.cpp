@@ -7,6 +7,7 @@
 
 #include "frame/errors.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/picture_workspace.h"
 #include "frame/routine_frame.h"

@@ -11,6 +11,7 @@
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/picture_workspace.h"

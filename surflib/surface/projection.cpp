@@ -12,6 +12,7 @@
 #include "frame/intervals.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
+#include "frame/perspective_point.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"

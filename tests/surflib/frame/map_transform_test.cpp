@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "frame/kernel_layer.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
+#include "frame/perspective_point.h"
 #include "surface_test.h"
 #include "tterrlib.h"
 

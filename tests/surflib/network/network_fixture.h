@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/workspace.h"
-#include "grid/mapframe.h"
+#include "frame/map_frame.h"
 #include "network/network.h"
 #include "surface_test.h"
 #include "tterrlib.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/perspective_point.h"
 #include "frame/state.h"
 #include "picture_fixture.h"
 #include "frame/map_transform.h"

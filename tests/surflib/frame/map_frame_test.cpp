@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
-#include "grid/mapframe.h"
-#include "map_fixture.h"
+#include "frame/map_frame.h"
+#include "grid/map_fixture.h"
 
 using namespace surflib;
 

@@ -1,15 +1,11 @@
-// mapframe.h - the frames of contour maps: the map area laid out in the picture, the
+// map_frame.h - the frames of contour maps: the map area laid out in the picture, the
 // MapTransform that ties it to map x and y, and, by the map frame type, a box, tick bands with
 // axis numbers, axis titles, the contour height and step lines and the plot title.
 //
-// The map drivers lay the map out before the contours with frame type 3 (nothing drawn) and
-// draw the frame afterwards with the user's type:
-//
-//     const int type = surfaceState.contour.mapFrameType;
-//     surfaceState.contour.mapFrameType = kMapFrameLayoutOnly;
-//     surfaceDrawGridMapFrame(status);
-//     surfaceState.contour.mapFrameType = type;
-//     if (status > 0) { surfaceReportError(status); return; }
+// The frames of both kinds of map live here.  The map drivers lay the map out before the
+// contours with frame type 3 (nothing drawn) and draw the frame afterwards with the user's
+// type: surfaceMapFrame(false) ... surfaceMapFrame(true) (surfaceNetworkMapFrame for a network
+// map).
 //
 // A map area with no width or height gives status kDegenerateArea and nothing is drawn.
 //
@@ -20,8 +16,8 @@
 // Written: MapTransform (all but zFactor), the per-axis interval words (axisExponent ...),
 // the map clip rectangle (mapClip) and, for network maps, the picture frame of
 // ProjectionTerms.
-#ifndef SURFLIB_GRID_MAPFRAME_H
-#define SURFLIB_GRID_MAPFRAME_H
+#ifndef SURFLIB_FRAME_MAP_FRAME_H
+#define SURFLIB_FRAME_MAP_FRAME_H
 
 namespace surflib {
 
@@ -80,6 +76,11 @@ void surfaceDrawGridMapFrame(int& status);
 // The same for a network map: the network mapping is off while the frame is drawn and on
 // afterwards, so the contour lines drawn next are taken from network units.
 void surfaceDrawNetworkMapFrame(int& status);
+// What the map drivers call: lays the frame out (drawn = false: frame type 3, nothing drawn) or
+// draws it; false, with status 13 reported, when the map area has no size.  For a gridded map
+// and for a network map.
+bool surfaceMapFrame(bool drawn);
+bool surfaceNetworkMapFrame(bool drawn);
 
 // One tick band along a horizontal edge.  x, y: the start of the edge, advanced to its end
 // (start + direction * length).  first: the value at the start of the edge; step: the value

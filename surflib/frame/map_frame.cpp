@@ -1,4 +1,4 @@
-// mapframe.cpp - map frames of gridded and network contour maps: the map area and its
+// map_frame.cpp - map frames of gridded and network contour maps: the map area and its
 // MapTransform, the frame scale settings, the box, the four tick bands with axis numbers, the
 // axis titles, the contour height and step lines and the plot title.
 //
@@ -7,7 +7,7 @@
 // whole intervals.  A frame scale of the caller (CONSCA) either sets the tick step in map
 // units or lets the area span the window exactly with ticks from its lower end; a scale that
 // cannot be applied leaves the automatic intervals with warning -42.
-#include "grid/mapframe.h"
+#include "frame/map_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/picture_fit.h"
@@ -597,6 +598,23 @@ void drawMapFrame(int& status, bool network)
     drawPlotTitle(area);
 }
 
+// Lays the frame out with `draw` (frame type 3: nothing drawn) or draws it with the user's type;
+// false, with the status reported, when the map area has no size.
+bool layOutOrDraw(void (*draw)(int& status), bool drawn)
+{
+    SurfaceLibraryState& s = surfaceState;
+    int status = 0;
+    const int type = s.contour.mapFrameType;
+    if (!drawn) s.contour.mapFrameType = kMapFrameLayoutOnly;
+    draw(status);
+    s.contour.mapFrameType = type;
+    if (status > 0) {
+        surfaceReportError(status);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace surflib {
@@ -687,5 +705,9 @@ void surfaceDrawNetworkMapFrame(int& status)
     drawMapFrame(status, true);
     n.networkRoutineActive = -1;
 }
+
+bool surfaceMapFrame(bool drawn) { return layOutOrDraw(surfaceDrawGridMapFrame, drawn); }
+
+bool surfaceNetworkMapFrame(bool drawn) { return layOutOrDraw(surfaceDrawNetworkMapFrame, drawn); }
 
 }  // namespace surflib
