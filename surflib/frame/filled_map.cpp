@@ -31,8 +31,9 @@ void surfaceSetFillKeySwitch(int key)
 void surfaceListBand(int code, float low, float high, bool warnFull)
 {
     SurfaceLibraryState& s = surfaceState;
+    if (!warnFull && s.fillBandCount >= kSurfaceMaxBands) return;
     if (s.fillBandCount >= kSurfaceMaxBands || s.fillBandCount < 0) {
-        if (warnFull) surfaceReportError(kBandTableFull);
+        surfaceReportError(kBandTableFull);
         return;
     }
     s.bands.bandCodes[s.fillBandCount] = code;

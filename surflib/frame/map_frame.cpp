@@ -16,6 +16,7 @@
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_levels.h"
 #include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
@@ -517,8 +518,7 @@ void drawMapFrame(int& status, bool network)
     SurfaceLibraryState& s = surfaceState;
     const ContourSettings& c = s.contour;
     status = 0;
-    const int pen = surfaceFlagOn(c.pensSet) ? c.framePen : s.saved.entryColour;
-    surfaceSelectPen(pen);
+    surfaceSelectPen(surfaceMapPen(c.framePen));
 
     bool equalScale = surfaceFlagOn(c.frameScaleFirstKind);
     SurfaceFrameArea area = chooseArea(equalScale);

@@ -9,16 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
-#include "frame/routine_frame.h"
 #include "frame/map_numbers.h"
 #include "frame/numeric.h"
 #include "frame/perspective_point.h"
+#include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "tterrlib.h"
 

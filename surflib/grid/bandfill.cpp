@@ -10,6 +10,7 @@
 #include "grid/bandfill.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
 #include "frame/level_thinning.h"
+#include "frame/map_frame.h"
 #include "frame/map_levels.h"
 #include "frame/map_numbers.h"
 #include "frame/map_transform.h"
@@ -28,7 +30,6 @@
 #include "frame/workspace.h"
 #include "grid/cell_sweep.h"
 #include "grid/gridding.h"
-#include "frame/map_frame.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"
@@ -202,6 +203,9 @@ void polygonPoint(PolygonStore& st, float x, float y)
 void endPolygon(PolygonStore& st)
 {
     if (st.points <= st.open) return;
+    // beginPolygon left room for the polygon (at most 8 paths of kPathPoints points, the cell's
+    // four corners and the closing point: 69 of the 80 points it keeps free) and its count.
+    assert(st.points < st.capacity && st.polygons < st.countRoom);
     polygonPoint(st, st.x[st.open], st.y[st.open]);
     st.counts[st.polygons] = static_cast<float>(st.points - st.open);
     ++st.polygons;
@@ -383,8 +387,7 @@ void traceListedLine(float level, int lineIndex, int wsize, float* work, Surface
 {
     SurfaceLibraryState& s = surfaceState;
     const int pen = surfaceLevelPen(lineIndex);
-    s.currentPenCode = pen;
-    surfaceSelectPen(pen);
+    surfaceUseLinePen(pen);
     surfaceTraceGridContour(s.grid.nxIntervals, s.grid.nyIntervals, level, wsize, work, nullptr,
                             cells);
     surfaceListDrawnLevel(level, pen);
@@ -420,6 +423,178 @@ std::vector<BandLevel> filledMapLevels(const SurfaceLevelPlan& plan, const float
     return out;
 }
 
+// ---- The steps of FILCON ------------------------------------------------------------------------
+
+// The grid of a map as the caller gives it.
+struct GridWindow {
+    int nx;
+    float xmin, xmax;
+    int ny;
+    float ymin, ymax;
+};
+
+// A filled map as FILCON plans it.
+struct FilledGridMap {
+    int n = 0;          // levels asked (the list's count with the list in force)
+    bool list = false;  // the level list is in force
+    float listed[kSurfaceMaxLevels];
+    CodeCycle codes{nullptr, 0};  // the caller's n + 1 codes, used in turn
+    float dataMin = 0.0f, dataMax = 0.0f;
+    SurfaceLevelPlan plan{};
+};
+
+// The check of the call, the grid loaded into the workspace and the levels planned over its
+// height range; false (reported) when the map cannot be drawn.
+bool openFilledMap(const GridWindow& w, const float* z, int ncont, int lineSwitch, const int* codes,
+                   int key, int wsize, float* work, FilledGridMap& map)
+{
+    SurfaceLibraryState& s = surfaceState;
+    surfaceBeginDrawing(kBeginGriddedMap);
+    map.n = surfaceMapLevelCount(ncont);
+    map.codes = {codes, codes != nullptr ? static_cast<long long>(map.n) + 1 : 0};
+    surfaceSetFillKeySwitch(key);
+    map.list = surfaceFlagOn(s.contour.levelListOn);
+    if (map.list) {
+        map.n = std::clamp(s.levels.count, 0, kSurfaceMaxLevels);
+        std::copy(s.levels.heights, s.levels.heights + map.n, map.listed);
+    }
+    surfaceClearMapRecords();
+    s.smoothedLines = 0;
+    if (lineSwitch != 0) surfaceReportError(kBadLineSwitch);
+    if (!surfaceRecordGrid(w.nx, w.xmin, w.xmax, w.ny, w.ymin, w.ymax)) {
+        surfaceAbandonDrawing();
+        return false;
+    }
+    if (!surfaceLoadMapGrid(z, wsize, work, surfacePartitionFillWorkspace)) return false;
+    map.dataMin = s.grid.zMin;
+    map.dataMax = s.grid.zMax;
+    map.plan = surfacePlanLevels(map.dataMin, map.dataMax, map.n);
+    return true;
+}
+
+// The map's height range (the limits when they are on) and contour step, and the frame laid
+// out; false, the data range put back, when the frame fails.
+bool layOutFilledMap(const FilledGridMap& map)
+{
+    SurfaceLibraryState& s = surfaceState;
+    GridState& g = s.grid;
+    if (surfaceFlagOn(s.contour.limitsOn)) {
+        g.zMin = s.contour.zLow;
+        g.zMax = s.contour.zHigh;
+    }
+    const int n = map.n;
+    const double step = map.list
+        ? (n > 1 ? static_cast<double>(map.listed[1]) - map.listed[0] : 0.0)
+        : map.plan.step;
+    g.contourInterval = surfaceNarrow(step);
+    if (!surfaceMapFrame(false)) {
+        g.zMin = map.dataMin;
+        g.zMax = map.dataMax;
+        return false;
+    }
+    surfaceRestartLevelList();
+    surfaceRestartLabelRhythm();
+    return true;
+}
+
+// One step of a filled map: a band from lo to hi with its fill code, or a line at lo.
+struct FilledMapStep {
+    bool line;
+    float lo, hi;
+    int code;
+};
+
+// The bands and the lines over them of a map laid out, in the order they are drawn: each band
+// with its code, then the line at its lower level when lines are asked.
+std::vector<FilledMapStep> planFilledMap(FilledGridMap& map, int wsize, const float* work)
+{
+    const SurfaceLibraryState& s = surfaceState;
+    const bool limits = surfaceFlagOn(s.contour.limitsOn);
+    const double dataMin = map.dataMin, dataMax = map.dataMax;
+    const double zMax = s.grid.zMax;
+    const double tol = 1.0e-4 * (std::fabs(static_cast<double>(s.grid.zMin)) + std::fabs(zMax));
+    const std::vector<BandLevel> levels =
+        filledMapLevels(map.plan, map.list ? map.listed : nullptr, map.n, zMax, tol, wsize, work);
+    const bool lines = s.contour.fillLinesSwitch == 1;
+    std::vector<FilledMapStep> steps;
+    auto band = [&](double from, double to) {
+        steps.push_back({false, surfaceNarrow(from), surfaceNarrow(to), map.codes.take()});
+    };
+    auto lineAt = [&](double level) {
+        if (!lines || !(level - dataMin > tol)) return;
+        steps.push_back({true, surfaceNarrow(level + static_cast<double>(kLift)), 0.0f, 0});
+    };
+    // With the limits the bands run up from the lower limit, the first ending one level above
+    // it; without, from the data minimum to the first level.
+    double lower = limits ? levels.front().height : dataMin;
+    for (size_t i = limits ? 1 : 0; i + 1 < levels.size(); ++i) {
+        double c = levels[i].height;
+        if (c - lower > tol) {
+            if (std::fabs(c - zMax) <= tol) c = zMax;
+            band(lower, c);
+            // The bands merged into this one, between levels left out, give up their codes.
+            if (i > 0) map.codes.pass(levels[i].number - levels[i - 1].number - 1);
+        }
+        lineAt(lower);
+        lower = c;
+    }
+    if (!limits) {
+        // Up to the next level above the data, or the data maximum.
+        const double next = levels.back().height;
+        const double topOf = next > dataMax ? next : std::max(zMax, dataMax);
+        const double thick = 1.0e-4 * (std::fabs(dataMin) + std::fabs(dataMax));
+        if (topOf - lower > thick) band(lower, topOf);
+        lineAt(lower);
+    }
+    return steps;
+}
+
+// Fills the bands and traces the lines of the plan in turn.  Many bands or lines visit only the
+// cells each meets, found for all of them at once; a few pass over every cell faster than the
+// cells are sorted into a sweep.
+void drawFilledMap(const std::vector<FilledMapStep>& steps, int wsize, float* work)
+{
+    const SurfaceLibraryState& s = surfaceState;
+    std::vector<SurfaceCellQuery> bandQueries;
+    std::vector<float> lineLevels;
+    for (const FilledMapStep& step : steps) {
+        if (step.line) {
+            lineLevels.push_back(step.lo);
+        } else {
+            bandQueries.push_back(surfaceBandCells(lifted(step.lo), step.hi));
+        }
+    }
+    SurfaceCellSweep bandCells, lineCells;
+    if (bandQueries.size() >= kSurfaceSweptRun && surfaceGridFitsWorkspace(wsize))
+        bandCells = SurfaceCellSweep(s.grid.nx, s.grid.ny, work + s.partition.grid, bandQueries);
+    if (lineLevels.size() >= kSurfaceSweptRun)
+        lineCells = surfaceLevelSweep(lineLevels, wsize, work);
+    int lineIndex = 0;
+    long long filled = 0;
+    for (const FilledMapStep& step : steps) {
+        if (step.line) {
+            traceListedLine(step.lo, lineIndex++, wsize, work, &lineCells);
+            continue;
+        }
+        const int noLines = 0, plain = 0;
+        // Bands past the table's room are not listed; that is reported once, below.
+        surfaceFillGridBand(step.lo, step.hi, step.code, noLines, plain, wsize, work, false,
+                            &bandCells);
+        ++filled;
+    }
+    if (filled > kSurfaceMaxBands) surfaceReportError(kBandTableFull);
+}
+
+// The list keeps the heights it was given (the lines drawn at them carry their pens), so the
+// next map with the list in force draws the same bands.
+void keepLevelList(const FilledGridMap& map)
+{
+    if (!map.list) return;
+    ContourLevelList& l = surfaceState.levels;
+    std::copy(map.listed, map.listed + map.n, l.heights);
+    l.count = map.n;
+}
+
 }  // namespace
 
 namespace surflib {
@@ -433,8 +608,7 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
     SurfaceLibraryState& s = surfaceState;
     const GridState& g = s.grid;
     const WorkspacePartition& part = s.partition;
-    const int pen = surfaceFlagOn(s.contour.pensSet) ? s.contour.linePen : s.saved.entryColour;
-    surfaceSelectPen(pen);
+    surfaceSelectPen(surfaceMapPen(s.contour.linePen));
     surfaceSetFillCode(s.saved.currentFillCode);
     const long long m = part.fillPieceWords;
     PolygonStore st{
@@ -518,19 +692,14 @@ void surfaceFillGridBand(float low, float high, int code, int lines, int lineSwi
     surfaceFillGridCells(lo, high, work, cells);
     s.outputEnabled = output;
     if (withLines == 1) {
-        const int pen = surfaceFlagOn(s.contour.pensSet) ? s.contour.linePen : s.saved.entryColour;
-        s.currentPenCode = pen;
-        surfaceSelectPen(pen);
+        const int pen = surfaceMapPen(s.contour.linePen);
+        surfaceUseLinePen(pen);
         for (const float level : {lo, high}) {
             surfaceTraceGridContour(s.grid.nxIntervals, s.grid.nyIntervals, level, wsize, work);
-            if (s.levels.count >= 0 && s.levels.count < kSurfaceMaxLevels) {
-                surfaceListDrawnLevel(level, pen);
-            } else {
-                surfaceReportError(kLevelListFull);
-            }
+            surfaceListAddedLevel(level, pen);
         }
     }
-    if (warnFull || s.fillBandCount < kSurfaceMaxBands) surfaceListBand(code, low, high);
+    surfaceListBand(code, low, high, warnFull);
 }
 
 }  // namespace surflib
@@ -542,134 +711,17 @@ void FILCON(const int& nx, const float& xmin, const float& xmax, const int& ny, 
             const int* codes, const int& key, const int& wsize, float* work)
 {
     SurfaceRoutineScope frame(SurfaceRoutineId::FILCON);
-    SurfaceLibraryState& s = surfaceState;
-    GridState& g = s.grid;
-    surfaceBeginDrawing(kBeginGriddedMap);
-    int n = surfaceMapLevelCount(ncont);
-    // The codes the caller passed: ncont + 1 of them, used in turn.
-    const long long codeCount = codes != nullptr ? static_cast<long long>(n) + 1 : 0;
-    if (key == 1) {
-        s.fillKeyOn = -1;
-    } else {
-        if (key != 0) surfaceReportError(kBadSwitch);
-        s.fillKeyOn = 0;
-    }
-    const bool list = surfaceFlagOn(s.contour.levelListOn);
-    float listed[kSurfaceMaxLevels];
-    if (list) {
-        n = std::clamp(s.levels.count, 0, kSurfaceMaxLevels);
-        std::copy(s.levels.heights, s.levels.heights + n, listed);
-    }
-    surfaceClearMapRecords();
-    s.smoothedLines = 0;
-    if (lineSwitch != 0) surfaceReportError(kBadLineSwitch);
-    if (!surfaceRecordGrid(nx, xmin, xmax, ny, ymin, ymax)) {
-        surfaceAbandonDrawing();
-        return;
-    }
-    if (!surfaceLoadMapGrid(z, wsize, work, surfacePartitionFillWorkspace)) return;
-    const float dataMin = g.zMin, dataMax = g.zMax;
-    const SurfaceLevelPlan plan = surfacePlanLevels(dataMin, dataMax, n);
-
-    if (n != 0) {
-        const bool limits = surfaceFlagOn(s.contour.limitsOn);
-        if (limits) {
-            g.zMin = s.contour.zLow;
-            g.zMax = s.contour.zHigh;
-        }
-        const double step =
-            list ? (n > 1 ? static_cast<double>(listed[1]) - listed[0] : 0.0) : plan.step;
-        g.contourInterval = surfaceNarrow(step);
-        if (!surfaceMapFrame(false)) {
-            g.zMin = dataMin;
-            g.zMax = dataMax;
-            return;
-        }
-        surfaceRestartLevelList();
-        s.levelLabelCounter = 0;
-        s.labelNextLevel = 1;
-        const double zMax = g.zMax;
-        const double tol = 1.0e-4 * (std::fabs(static_cast<double>(g.zMin)) + std::fabs(zMax));
-        const std::vector<BandLevel> levels =
-            filledMapLevels(plan, list ? listed : nullptr, n, zMax, tol, wsize, work);
-        const bool lines = s.contour.fillLinesSwitch == 1;
-        CodeCycle codeCycle{codes, codeCount};
-        int lineIndex = 0;
-        long long filled = 0;
-        // The bands and lines are walked twice: first to gather their heights, from which the
-        // cells each meets are found, then to draw them.
-        bool drawing = false;
-        std::vector<SurfaceCellQuery> bandQueries;
-        std::vector<float> lineLevels;
-        SurfaceCellSweep bandCells, lineCells;
-        auto fillBand = [&](double from, double to) {
-            const float lo = surfaceNarrow(from), hi = surfaceNarrow(to);
-            if (!drawing) {
-                bandQueries.push_back(surfaceBandCells(lifted(lo), hi));
-                return;
-            }
-            const int code = codeCycle.take();
-            const int noLines = 0, plain = 0;
-            // Bands past the table's room are not listed; that is reported once, below.
-            surfaceFillGridBand(lo, hi, code, noLines, plain, wsize, work, false, &bandCells);
-            ++filled;
-        };
-        auto lineAt = [&](double level) {
-            if (!lines || !(level - dataMin > tol)) return;
-            const float at = surfaceNarrow(level + static_cast<double>(kLift));
-            if (!drawing) {
-                lineLevels.push_back(at);
-                return;
-            }
-            traceListedLine(at, lineIndex++, wsize, work, &lineCells);
-        };
-        auto walk = [&]() {
-            // With the limits the bands run up from the lower limit, the first ending one level
-            // above it; without, from the data minimum to the first level.
-            double lower = limits ? levels.front().height : static_cast<double>(dataMin);
-            for (size_t i = limits ? 1 : 0; i + 1 < levels.size(); ++i) {
-                double c = levels[i].height;
-                if (c - lower > tol) {
-                    if (std::fabs(c - zMax) <= tol) c = zMax;
-                    fillBand(lower, c);
-                    // The bands merged into this one, between levels left out, give up their
-                    // codes.
-                    if (drawing && i > 0)
-                        codeCycle.pass(levels[i].number - levels[i - 1].number - 1);
-                }
-                lineAt(lower);
-                lower = c;
-            }
-            if (!limits) {
-                // Up to the next level above the data, or the data maximum.
-                const double next = levels.back().height;
-                const double topOf = next > dataMax ? next : std::max<double>(zMax, dataMax);
-                const double thick =
-                    1.0e-4 * (std::fabs(static_cast<double>(dataMin)) + std::fabs(dataMax));
-                if (topOf - lower > thick) fillBand(lower, topOf);
-                lineAt(lower);
-            }
-        };
-        walk();
-        // A few bands or lines pass over every cell faster than the cells are sorted into a
-        // sweep.
-        if (bandQueries.size() >= kSurfaceSweptRun && surfaceGridFitsWorkspace(wsize))
-            bandCells = SurfaceCellSweep(g.nx, g.ny, work + s.partition.grid, bandQueries);
-        if (lineLevels.size() >= kSurfaceSweptRun)
-            lineCells = surfaceLevelSweep(lineLevels, wsize, work);
-        drawing = true;
-        walk();
-        if (filled > kSurfaceMaxBands) surfaceReportError(kBandTableFull);
-        if (list) {
-            // The list keeps the heights it was given (the lines drawn at them carry their
-            // pens), so the next map with the list in force draws the same bands.
-            std::copy(listed, listed + n, s.levels.heights);
-            s.levels.count = n;
-        }
+    FilledGridMap map;
+    const GridWindow window{nx, xmin, xmax, ny, ymin, ymax};
+    if (!openFilledMap(window, z, ncont, lineSwitch, codes, key, wsize, work, map)) return;
+    if (map.n != 0) {
+        if (!layOutFilledMap(map)) return;
+        drawFilledMap(planFilledMap(map, wsize, work), wsize, work);
+        keepLevelList(map);
     } else {
         surfaceRestartLevelList();
     }
-    surfaceFinishFilledMap(surfaceMapFrame, dataMin, dataMax, n, wsize, work);
+    surfaceFinishFilledMap(surfaceMapFrame, map.dataMin, map.dataMax, map.n, wsize, work);
 }
 
 void ADDFIL(const float& z1, const float& z2, const int& code, const int& lines,

@@ -15,16 +15,17 @@
 
 #include "frame/data_points.h"
 #include "frame/errors.h"
+#include "frame/filled_map.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
 #include "frame/level_thinning.h"
+#include "frame/map_frame.h"
 #include "frame/map_levels.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
 #include "grid/gridding.h"
-#include "frame/map_frame.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"
@@ -233,15 +234,13 @@ void surfaceDrawLevels(const SurfaceLevelPlan& plan, int n, int wsize, float* wo
     float heights[kSurfaceMaxLevels];
     for (int k = 0; k < plan.count && k < kSurfaceMaxLevels; ++k) heights[k] = s.levels.heights[k];
     s.levels.count = 0;
-    s.levelLabelCounter = 0;
-    s.labelNextLevel = 1;
+    surfaceRestartLabelRhythm();
     // Levels that cross no cell of the grid are known without visiting its nodes.
     const SurfaceCrossingRange range = surfaceGridCrossingRange(wsize, work);
     SurfaceCellSweep cells;
     auto draw = [&](size_t i, float level) {
         const int pen = surfaceLevelPen(static_cast<int>(std::min<size_t>(i, INT_MAX)));
-        s.currentPenCode = pen;
-        surfaceSelectPen(pen);
+        surfaceUseLinePen(pen);
         surfaceTraceGridContour(g.nxIntervals, g.nyIntervals, level, wsize, work, &range, &cells);
         surfaceListDrawnLevel(level, pen);
     };
@@ -419,11 +418,7 @@ void surfaceDrawGridContourMap(int nx, float xmin, float xmax, int ny, float ymi
     if (!surfaceMapFrame(false)) return;
     surfaceRestartLevelList();
     if (n != 0) surfaceDrawLevels(plan, n, wsize, work);
-    if (!surfaceMapFrame(true)) return;
-    if (n == 0) g.contourInterval = 0.0f;
-    if (surfaceFlagOn(s.contour.pointMarkersOn) && !surfaceFlagOn(s.surface.contourOnSurface)) {
-        surfaceDrawDataPoints(wsize, work);
-    }
+    if (surfaceMapFrame(true)) surfaceEndFramedMap(n, wsize, work);
 }
 
 }  // namespace surflib
@@ -462,14 +457,9 @@ void ADDCON(const float& level, const int& lineSwitch, const int& wsize, float* 
         surfaceReportError(kOutsideLimits);
     }
     surfaceSetLineSwitch(lineSwitch);
-    const int pen = surfaceFlagOn(s.contour.pensSet) ? s.contour.linePen : s.saved.entryColour;
-    s.currentPenCode = pen;
-    surfaceSelectPen(pen);
+    const int pen = surfaceMapPen(s.contour.linePen);
+    surfaceUseLinePen(pen);
     s.numberFormatWarned = 0;
     surfaceTraceGridContour(g.nxIntervals, g.nyIntervals, level, wsize, work);
-    if (s.levels.count >= 0 && s.levels.count < kSurfaceMaxLevels) {
-        surfaceListDrawnLevel(level, pen);
-    } else {
-        surfaceReportError(kLevelListFull);
-    }
+    surfaceListAddedLevel(level, pen);
 }

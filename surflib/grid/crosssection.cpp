@@ -13,13 +13,14 @@
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_frame.h"
+#include "frame/map_levels.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
 #include "frame/picture_workspace.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "frame/map_frame.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"
@@ -324,16 +325,16 @@ void drawBanded(double u1, double z1, double u2, double z2)
 int profileLinePen()
 {
     const SurfaceLibraryState& s = surfaceState;
-    if (!projectedPicture() && surfaceFlagOn(s.contour.pensSet)) return s.contour.linePen;
-    if (projectedPicture() && surfaceFlagOn(s.surface.linePensSet)) return s.surface.linePens[2];
+    if (!projectedPicture()) return surfaceMapPen(s.contour.linePen);
+    if (surfaceFlagOn(s.surface.linePensSet)) return s.surface.linePens[2];
     return entryPen();
 }
 
 int frameLinePen()
 {
     const SurfaceLibraryState& s = surfaceState;
-    if (!projectedPicture() && surfaceFlagOn(s.contour.pensSet)) return s.contour.framePen;
-    if (projectedPicture() && surfaceFlagOn(s.surface.linePensSet)) return s.surface.linePens[0];
+    if (!projectedPicture()) return surfaceMapPen(s.contour.framePen);
+    if (surfaceFlagOn(s.surface.linePensSet)) return s.surface.linePens[0];
     return entryPen();
 }
 
@@ -476,7 +477,7 @@ void surfaceDrawCrossSectionProfile(float zBottom, float zTop, int kind, int wsi
     for (int k = 0; k < levels; ++k) {
         const float level = s.levels.heights[k];
         if (!(level > zBottom && level < highest)) continue;
-        surfaceSelectPen(surfaceFlagOn(s.contour.pensSet) ? s.levels.pens[k] : entryPen());
+        surfaceSelectPen(surfaceMapPen(s.levels.pens[k]));
         drawWaterLines(p, level);
     }
     surfaceSelectPen(profileLinePen());

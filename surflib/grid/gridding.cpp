@@ -19,12 +19,12 @@
 #include "frame/data_points.h"
 #include "frame/errors.h"
 #include "frame/intervals.h"
+#include "frame/map_frame.h"
 #include "frame/map_levels.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "frame/map_frame.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/kernel_layer.h"
 #include "frame/intervals.h"
+#include "frame/kernel_layer.h"
 #include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"

@@ -14,6 +14,7 @@
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_frame.h"
 #include "frame/map_levels.h"
 #include "frame/map_numbers.h"
 #include "frame/map_transform.h"
@@ -21,7 +22,6 @@
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "frame/map_frame.h"
 #include "grid/tracing.h"
 #include "tarvcore.h"
 #include "tterrlib.h"
@@ -373,9 +373,8 @@ void CONPTS(const float& z, const int& kind, const int& draw, int& npts, float* 
         surfaceReportError(kBadSwitch);
         drawn = 1;
     }
-    const int pen = surfaceFlagOn(s.contour.pensSet) ? s.contour.linePen : s.saved.entryColour;
-    s.currentPenCode = pen;
-    surfaceSelectPen(pen);
+    const int pen = surfaceMapPen(s.contour.linePen);
+    surfaceUseLinePen(pen);
     const int labels = s.contour.labelsOn;
     const int smoothed = s.smoothedLines;
     s.contour.labelsOn = 0;

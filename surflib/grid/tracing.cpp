@@ -19,8 +19,8 @@
 #include "frame/map_levels.h"
 #include "frame/map_numbers.h"
 #include "frame/map_transform.h"
-#include "frame/routine_frame.h"
 #include "frame/numeric.h"
+#include "frame/routine_frame.h"
 #include "frame/state.h"
 
 using namespace surflib;

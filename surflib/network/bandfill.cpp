@@ -20,7 +20,7 @@
 #include "network/bandfill.h"
 
 #include <algorithm>
-#include <climits>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -123,6 +123,8 @@ struct PartBuilder {
     void add(float px, float py)
     {
         if (n > 0 && x[n - 1] == px && y[n - 1] == py) return;
+        // No part has more than kMostPartPoints: the room is never short.
+        assert(n < kMostPartPoints);
         if (n < kPartRoom - 1) {
             x[n] = px;
             y[n] = py;
@@ -271,6 +273,7 @@ void bandPart(int t, int sub, const Corner c[3], const Side sides[3], const Netw
 // Adds an open part of n points, closed, to the fill buffer.
 void addOpenPart(const float* x, const float* y, int n)
 {
+    assert(n >= 3 && n <= kMergedRoom);
     float cx[kMergedRoom + 1], cy[kMergedRoom + 1];
     std::copy(x, x + n, cx);
     std::copy(y, y + n, cy);
@@ -296,6 +299,8 @@ bool joinParts(const PartBuilder parts[3], float* x, float* y, int& n)
         const PartBuilder& p = parts[k];
         if (p.n < 3) continue;
         ++pieces;
+        // Three parts of kMostPartPoints sides at most fit the merged room.
+        assert(p.n <= kMostPartPoints && count + p.n <= kMergedRoom);
         for (int i = 0; i < p.n; ++i) {
             const int j = (i + 1) % p.n;
             edges[count++] = {p.x[i], p.y[i], p.x[j], p.y[j], false};
@@ -461,10 +466,126 @@ bool bandsRise(const std::vector<BandPlan>& bands)
     return true;
 }
 
-void listFillBand(int code, float low, float high, bool warn)
+// ---- The steps of FILTRI ----------------------------------------------------------------------
+
+// The levels a map without the level list draws, listed as it draws them.
+void listMapLevels(const std::vector<NetworkMapLevel>& levels)
+{
+    ContourLevelList& l = surfaceState.levels;
+    for (const NetworkMapLevel& level : levels) {
+        if (l.count >= kSurfaceMaxLevels) {
+            l.count = kSurfaceLevelOverflow;
+            break;
+        }
+        l.heights[l.count++] = surfaceNarrow(level.height);
+    }
+}
+
+// The bands of a map, each once with its code, rising: below the first level, between the
+// levels, above the last.  Each is listed in the band table as it is planned.
+std::vector<BandPlan> planNetworkBands(const NetworkMapStart& map,
+                                       const std::vector<NetworkMapLevel>& levels, const int* codes)
+{
+    const SurfaceLibraryState& s = surfaceState;
+    const NetworkLevelPlan& plan = map.plan;
+    const float dataMin = map.dataMin, dataMax = map.dataMax;
+    const auto at = [&](long long k) { return levels[static_cast<size_t>(k)].height; };
+    const long long m = static_cast<long long>(levels.size());
+    const bool limits = surfaceFlagOn(s.contour.limitsOn);
+    const double range = plan.high - plan.low;
+    const double tol = kBandSlack * (std::fabs(plan.low) + std::fabs(plan.high));
+    // The caller's array holds |ncont| + 1 codes, whatever the level list says.
+    const long long given = static_cast<long long>(map.asked) + 1;
+    CodeCycle cycle{codes, std::min<long long>(given, static_cast<long long>(map.n) + 1)};
+    const long long bandCount = m + 1;
+    // A band whose lower level lies on or below the data minimum reaches down to the data,
+    // and the last band up to it when no top band is drawn above it, so that heights
+    // right at the data's ends are filled too.
+    const double slack = kBandSlack * range;
+    // A range beyond the floats (an end of the data beyond them) has no slack to measure:
+    // a level must then lie above the bottom or at the data minimum itself, or every band
+    // between levels would reach down over the whole map below it.
+    const bool infinite = std::isinf(range);
+    const auto reachesDown = [&](double lo) {
+        return lo <= static_cast<double>(dataMin) + (infinite ? 0.0 : slack);
+    };
+    const double gap = m > 0 ? at(0) - plan.low : 0.0;
+    const bool bottomBand = range > 0.0 && (infinite ? gap > 0.0 : gap / range > kBandSlack);
+    const bool topBand =
+        !limits && m > 0 && std::max<double>(plan.high, dataMax) - (at(m - 1) + s.eps) > tol;
+    auto bandAt = [&](long long b, BandPlan& out) -> bool {
+        if (m == 0) return false;
+        if (b == 0) {
+            if (!bottomBand) return false;
+            out.band = {plan.low > static_cast<double>(dataMin) + slack, bandBound(plan.low), true,
+                        bandBound(at(0))};
+            return true;
+        }
+        if (b < m) {
+            const double lo = at(b - 1);
+            const bool open = !bottomBand && reachesDown(lo);
+            out.band = {!open, bandBound(lo), true, bandBound(at(b))};
+            if (b == m - 1 && !limits && !topBand) out.band.hasHigh = false;
+            return true;
+        }
+        if (!topBand) return false;
+        const double lo = at(m - 1);
+        const bool open = !bottomBand && reachesDown(lo);
+        out.band = {!open, bandBound(lo), false, 0.0f};
+        return true;
+    };
+    std::vector<BandPlan> bands;
+    for (long long b = 0; b < bandCount; ++b) {
+        BandPlan bp{};
+        if (!bandAt(b, bp)) continue;
+        bp.code = cycle.take();
+        // The bands merged into this one, between levels left out, give up their codes.
+        if (b > 0 && b < m) {
+            cycle.pass(levels[static_cast<size_t>(b)].number -
+                       levels[static_cast<size_t>(b - 1)].number - 1);
+        }
+        bands.push_back(bp);
+        const double lo = b == 0 ? plan.low : at(b - 1);
+        const double hi = b < m ? at(b) : std::max<double>(plan.high, dataMax);
+        surfaceListBand(bp.code, surfaceNarrow(lo), surfaceNarrow(hi), b == m);
+    }
+    return bands;
+}
+
+// Fills the bands triangle by triangle: each triangle from its lowest band up to the first
+// band with no corner above it; the bands wholly below it are passed by bisection when the
+// bands rise.
+void fillNetworkBands(const std::vector<BandPlan>& bands, float* work)
 {
     SurfaceLibraryState& s = surfaceState;
-    if (warn || s.fillBandCount < kSurfaceMaxBands) surfaceListBand(code, low, high);
+    const bool rising = bandsRise(bands);
+    const int T = s.network.triangleCount;
+    // The pieces of every band tile the network, whatever their order; what is drawn over
+    // them goes after them.
+    const SurfaceTiledFills tiled;
+    EdgeCrossingStore store(T);
+    for (int t = 1; t <= T; ++t) {
+        SplitTriangle st;
+        st.store = &store;
+        store.begin(t);
+        const bool filled = splitTriangle(t, st, work);
+        size_t first = bands.size();
+        if (filled) {
+            const auto below = [&](const BandPlan& bp, int) { return aboveBand(st, bp.band); };
+            first = rising
+                ? static_cast<size_t>(std::lower_bound(bands.begin(), bands.end(), 0, below) -
+                                      bands.begin())
+                : 0;
+        }
+        if (first > 0 && !bands.empty()) s.networkContour.currentFillCode = bands[first - 1].code;
+        for (size_t i = first; i < bands.size(); ++i) {
+            s.networkContour.currentFillCode = bands[i].code;
+            int rest = 0;
+            fillSplitBand(bands[i].band, rest, t, st, work);
+            surfaceFlushBandBuffer();
+            if (rest != 0) break;
+        }
+    }
 }
 
 }  // namespace
@@ -494,164 +615,27 @@ void FILTRI(const float& xlow, const float& xhigh, const float& ylow, const floa
     NetworkRoutineScope network(wsize, work);
     if (surfaceRefuseEmptyWorkspace(wsize, work)) return;
     SurfaceLibraryState& s = surfaceState;
-    GridState& g = s.grid;
-    if (!surfaceFlagOn(s.network.networkBuilt)) {
-        surfaceReportError(kNoNetwork);
+    NetworkMapStart map;
+    if (!surfaceOpenNetworkMap({xlow, xhigh, ylow, yhigh}, ncont, lineSwitch, &key, wsize, work,
+                               map))
         return;
-    }
-    surfaceBeginDrawing(kBeginNetworkMap);
-    int n = ncont;
-    if (n < 0) {
-        surfaceReportError(kNegativeCount);
-        n = n == INT_MIN ? INT_MAX : -n;
-    }
-    // The caller's array holds |ncont| + 1 codes, whatever the level list says.
-    const long long given = static_cast<long long>(n) + 1;
-    if (key == 1) {
-        s.fillKeyOn = -1;
-    } else {
-        if (key != 0) surfaceReportError(kBadSwitch);
-        s.fillKeyOn = 0;
-    }
-    const bool list = surfaceFlagOn(s.contour.levelListOn);
-    NetworkLevelPlan plan{};
-    if (list) {
-        n = std::clamp(s.levels.count, 0, kSurfaceMaxLevels);
-        std::copy(s.levels.heights, s.levels.heights + n, plan.listed);
-    }
-    s.fillBandCount = 0;
-    s.numberFormatWarned = 0;
-    s.dataLabelWarned = 0;
-    if (!surfaceStartNetworkMap(xlow, xhigh, ylow, yhigh, wsize, work, true, &lineSwitch)) return;
-    const float dataMin = g.zMin, dataMax = g.zMax;
-    surfacePlanNetworkLevels(n, list, plan);
-    if (!surfaceNetworkMapFrame(false)) {
-        s.drawing.code = kDrawingNone;
-        g.zMin = dataMin;
-        g.zMax = dataMax;
-        return;
-    }
     // A listed map keeps the list as given; any other lists the levels it draws.
-    if (!list) surfaceRestartLevelList();
-
-    if (n != 0) {
+    if (!map.list) surfaceRestartLevelList();
+    if (map.n != 0) {
         const NetworkPatchMemo patches;
         // The levels as the lines over the bands are traced, a little raised, so that the
         // bands and the lines keep to the same levels.
         NetworkLevelIndex index(work);  // for the levels and the lines over the bands
         const std::vector<NetworkMapLevel> levels =
-            surfaceNetworkMapLevels(plan, s.eps, work, &index);
-        const auto at = [&](long long k) { return levels[static_cast<size_t>(k)].height; };
-        const long long m = static_cast<long long>(levels.size());
-        if (!list) {
-            for (long long k = 0; k < m; ++k) {
-                ContourLevelList& l = s.levels;
-                if (l.count < kSurfaceMaxLevels) {
-                    l.heights[l.count++] = surfaceNarrow(at(k));
-                } else {
-                    l.count = kSurfaceLevelOverflow;
-                    break;
-                }
-            }
-        }
-        const bool limits = surfaceFlagOn(s.contour.limitsOn);
-        const double range = plan.high - plan.low;
-        const double tol = kBandSlack * (std::fabs(plan.low) + std::fabs(plan.high));
-        CodeCycle cycle{codes, std::min<long long>(given, static_cast<long long>(n) + 1)};
-        // The bands of the map: below the first level, between the levels, above the last.
-        const long long bandCount = m + 1;
-        // A band whose lower level lies on or below the data minimum reaches down to the data,
-        // and the last band up to it when no top band is drawn above it, so that heights
-        // right at the data's ends are filled too.
-        const double slack = kBandSlack * range;
-        // A range beyond the floats (an end of the data beyond them) has no slack to measure:
-        // a level must then lie above the bottom or at the data minimum itself, or every band
-        // between levels would reach down over the whole map below it.
-        const bool infinite = std::isinf(range);
-        const auto reachesDown = [&](double lo) {
-            return lo <= static_cast<double>(dataMin) + (infinite ? 0.0 : slack);
-        };
-        const double gap = m > 0 ? at(0) - plan.low : 0.0;
-        const bool bottomBand = range > 0.0 && (infinite ? gap > 0.0 : gap / range > kBandSlack);
-        const bool topBand =
-            !limits && m > 0 && std::max<double>(plan.high, dataMax) - (at(m - 1) + s.eps) > tol;
-        auto bandAt = [&](long long b, BandPlan& out) -> bool {
-            if (m == 0) return false;
-            if (b == 0) {
-                if (!bottomBand) return false;
-                out.band = {plan.low > static_cast<double>(dataMin) + slack, bandBound(plan.low),
-                            true, bandBound(at(0))};
-                return true;
-            }
-            if (b < m) {
-                const double lo = at(b - 1);
-                const bool open = !bottomBand && reachesDown(lo);
-                out.band = {!open, bandBound(lo), true, bandBound(at(b))};
-                if (b == m - 1 && !limits && !topBand) out.band.hasHigh = false;
-                return true;
-            }
-            if (!topBand) return false;
-            const double lo = at(m - 1);
-            const bool open = !bottomBand && reachesDown(lo);
-            out.band = {!open, bandBound(lo), false, 0.0f};
-            return true;
-        };
-        // The band table: every band once, with its code.
-        std::vector<BandPlan> bands;
-        {
-            CodeCycle listing = cycle;
-            for (long long b = 0; b < bandCount; ++b) {
-                BandPlan bp{};
-                if (!bandAt(b, bp)) continue;
-                bp.code = listing.take();
-                // The bands merged into this one, between levels left out, give up their codes.
-                if (b > 0 && b < m) {
-                    listing.pass(levels[static_cast<size_t>(b)].number -
-                                 levels[static_cast<size_t>(b - 1)].number - 1);
-                }
-                bands.push_back(bp);
-                const double lo = b == 0 ? plan.low : at(b - 1);
-                const double hi = b < m ? at(b) : std::max<double>(plan.high, dataMax);
-                listFillBand(bp.code, surfaceNarrow(lo), surfaceNarrow(hi), b == m);
-            }
-        }
-        // Each triangle from its lowest band up to the first band with no corner above it;
-        // the bands wholly below it are passed by bisection when the bands rise.
-        const bool rising = bandsRise(bands);
-        const int T = s.network.triangleCount;
-        // The pieces of every band tile the network, whatever their order; what is drawn over
-        // them goes after them.
-        const SurfaceTiledFills tiled;
-        EdgeCrossingStore store(T);
-        for (int t = 1; t <= T; ++t) {
-            SplitTriangle st;
-            st.store = &store;
-            store.begin(t);
-            const bool filled = splitTriangle(t, st, work);
-            size_t first = bands.size();
-            if (filled) {
-                const auto below = [&](const BandPlan& bp, int) { return aboveBand(st, bp.band); };
-                first = rising
-                    ? static_cast<size_t>(std::lower_bound(bands.begin(), bands.end(), 0, below) -
-                                          bands.begin())
-                    : 0;
-            }
-            if (first > 0 && !bands.empty())
-                s.networkContour.currentFillCode = bands[first - 1].code;
-            for (size_t i = first; i < bands.size(); ++i) {
-                s.networkContour.currentFillCode = bands[i].code;
-                int rest = 0;
-                fillSplitBand(bands[i].band, rest, t, st, work);
-                surfaceFlushBandBuffer();
-                if (rest != 0) break;
-            }
-        }
+            surfaceNetworkMapLevels(map.plan, s.eps, work, &index);
+        if (!map.list) listMapLevels(levels);
+        fillNetworkBands(planNetworkBands(map, levels, codes), work);
         if (s.contour.fillLinesSwitch == 1) {
-            surfaceDrawNetworkLevels(plan, levels, s.eps, false, wsize, work, &index);
+            surfaceDrawNetworkLevels(map.plan, levels, s.eps, false, wsize, work, &index);
         }
     }
     s.networkContour.fillDrawn = -1;
-    surfaceFinishFilledMap(surfaceNetworkMapFrame, dataMin, dataMax, n, wsize, work);
+    surfaceFinishFilledMap(surfaceNetworkMapFrame, map.dataMin, map.dataMax, map.n, wsize, work);
 }
 
 void ADTFIL(const float& z1, const float& z2, const int& code, const int& lines,
@@ -704,16 +688,11 @@ void ADTFIL(const float& z1, const float& z2, const int& code, const int& lines,
     }
     surfaceFlushBandBuffer();
     if (withLines == 1) {
-        const int pen = surfaceFlagOn(c.pensSet) ? c.linePen : s.saved.entryColour;
-        s.currentPenCode = pen;
-        surfaceSelectPen(pen);
+        const int pen = surfaceMapPen(c.linePen);
+        surfaceUseLinePen(pen);
         for (const float level : {low, high}) {
             surfaceContourNetworkLevels(bandBound(level), wsize, work);
-            if (s.levels.count >= 0 && s.levels.count < kSurfaceMaxLevels) {
-                surfaceListDrawnLevel(level, pen);
-            } else {
-                surfaceReportError(kLevelListFull);
-            }
+            surfaceListAddedLevel(level, pen);
         }
     }
     surfaceListBand(code, low, high);

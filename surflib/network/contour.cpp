@@ -6,7 +6,6 @@
 #include "network/contour.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -14,15 +13,16 @@
 
 #include "frame/data_points.h"
 #include "frame/errors.h"
+#include "frame/filled_map.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
 #include "frame/level_thinning.h"
+#include "frame/map_frame.h"
 #include "frame/map_levels.h"
 #include "frame/numeric.h"
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
-#include "frame/map_frame.h"
 #include "network/interpolation.h"
 #include "network/level_index.h"
 #include "network/network.h"
@@ -132,6 +132,47 @@ bool surfaceStartNetworkMap(float xlow, float xhigh, float ylow, float yhigh, in
     return true;
 }
 
+bool surfaceOpenNetworkMap(const NetworkMapWindow& window, int ncont, int lineSwitch,
+                           const int* fillKey, int wsize, float* work, NetworkMapStart& start)
+{
+    SurfaceLibraryState& s = surfaceState;
+    if (!surfaceFlagOn(s.network.networkBuilt)) {
+        surfaceReportError(kNoNetwork);
+        return false;
+    }
+    surfaceBeginDrawing(kBeginNetworkMap);
+    const bool filled = fillKey != nullptr;
+    start.asked = start.n = surfaceMapLevelCount(ncont);
+    if (filled) {
+        surfaceSetFillKeySwitch(*fillKey);
+    } else {
+        surfaceApplyNetworkSwitch(lineSwitch);
+    }
+    start.list = surfaceFlagOn(s.contour.levelListOn);
+    start.plan = NetworkLevelPlan{};
+    if (start.list) {
+        start.n = std::clamp(s.levels.count, 0, kSurfaceMaxLevels);
+        std::copy(s.levels.heights, s.levels.heights + start.n, start.plan.listed);
+    }
+    surfaceClearMapRecords();
+    if (!filled) s.fillKeyOn = 0;
+    const NetworkMapWindow& w = window;
+    if (!surfaceStartNetworkMap(w.xlow, w.xhigh, w.ylow, w.yhigh, wsize, work, true,
+                                filled ? &lineSwitch : nullptr))
+        return false;
+    GridState& g = s.grid;
+    start.dataMin = g.zMin;
+    start.dataMax = g.zMax;
+    surfacePlanNetworkLevels(start.n, start.list, start.plan);
+    if (surfaceNetworkMapFrame(false)) return true;
+    endDrawing();
+    if (filled) {
+        g.zMin = start.dataMin;
+        g.zMax = start.dataMax;
+    }
+    return false;
+}
+
 void surfacePlanNetworkLevels(int& n, bool list, NetworkLevelPlan& plan)
 {
     SurfaceLibraryState& s = surfaceState;
@@ -229,8 +270,7 @@ void surfaceDrawNetworkLevels(const NetworkLevelPlan& plan,
 {
     SurfaceLibraryState& s = surfaceState;
     const bool list = plan.count > 0;
-    s.levelLabelCounter = 0;
-    s.labelNextLevel = 1;
+    surfaceRestartLabelRhythm();
     double traced = NAN;
     const double sameLine = kCrossingTolerance * s.eps;
     // Which triangles each level meets is found once for all of them.
@@ -240,8 +280,7 @@ void surfaceDrawNetworkLevels(const NetworkLevelPlan& plan,
         const double level = levels[i].height;
         if (list && i > 0) s.grid.contourInterval = surfaceNarrow(level - levels[i - 1].height);
         const int pen = surfaceLevelPen(static_cast<int>(i));
-        s.currentPenCode = pen;
-        surfaceSelectPen(pen);
+        surfaceUseLinePen(pen);
         s.tracing.labelThisLevel = s.labelNextLevel;
         const float normalised = surfaceTracedLevel(level, lift);
         // The crossing search places a level's points to within its tolerance of the height,
@@ -294,46 +333,20 @@ void DRATRI(const float& xlow, const float& xhigh, const float& ylow, const floa
     NetworkRoutineScope network(wsize, work);
     if (surfaceRefuseEmptyWorkspace(wsize, work)) return;
     NetworkMethodKeeper keep;
-    SurfaceLibraryState& s = surfaceState;
-    if (!surfaceFlagOn(s.network.networkBuilt)) {
-        surfaceReportError(kNoNetwork);
+    NetworkMapStart map;
+    const int* lineMap = nullptr;  // no fill key
+    if (!surfaceOpenNetworkMap({xlow, xhigh, ylow, yhigh}, ncont, lineSwitch, lineMap, wsize, work,
+                               map))
         return;
-    }
-    surfaceBeginDrawing(kBeginNetworkMap);
-    int n = ncont;
-    if (n < 0) {
-        surfaceReportError(kNegativeCount);
-        n = n == INT_MIN ? INT_MAX : -n;
-    }
-    surfaceApplyNetworkSwitch(lineSwitch);
-    const bool list = surfaceFlagOn(s.contour.levelListOn);
-    NetworkLevelPlan plan{};
-    if (list) {
-        n = std::clamp(s.levels.count, 0, kSurfaceMaxLevels);
-        std::copy(s.levels.heights, s.levels.heights + n, plan.listed);
-    }
-    s.fillBandCount = 0;
-    s.fillKeyOn = 0;
-    s.numberFormatWarned = 0;
-    s.dataLabelWarned = 0;
-    if (!surfaceStartNetworkMap(xlow, xhigh, ylow, yhigh, wsize, work, true)) return;
-    surfacePlanNetworkLevels(n, list, plan);
-    if (!surfaceNetworkMapFrame(false)) {
-        endDrawing();
-        return;
-    }
     surfaceRestartLevelList();
-    if (n != 0) {
+    if (map.n != 0) {
         const NetworkPatchMemo patches;
         NetworkLevelIndex index(work);
-        surfaceDrawNetworkLevels(plan, surfaceNetworkMapLevels(plan, 0.0f, work, &index), 0.0f,
-                                 true, wsize, work, &index);
+        const std::vector<NetworkMapLevel> levels =
+            surfaceNetworkMapLevels(map.plan, 0.0f, work, &index);
+        surfaceDrawNetworkLevels(map.plan, levels, 0.0f, true, wsize, work, &index);
     }
-    if (!surfaceNetworkMapFrame(true)) return;
-    if (n == 0) s.grid.contourInterval = 0.0f;
-    if (surfaceFlagOn(s.contour.pointMarkersOn) && !surfaceFlagOn(s.surface.contourOnSurface)) {
-        surfaceDrawDataPoints(wsize, work);
-    }
+    if (surfaceNetworkMapFrame(true)) surfaceEndFramedMap(map.n, wsize, work);
 }
 
 void ADTCON(const float& height, const int& lineSwitch, const int& wsize, float* work)
@@ -359,9 +372,8 @@ void ADTCON(const float& height, const int& lineSwitch, const int& wsize, float*
         surfaceReportError(kOutsideLimits);
     }
     surfaceApplyNetworkSwitch(lineSwitch);
-    const int pen = surfaceFlagOn(c.pensSet) ? c.linePen : s.saved.entryColour;
-    s.currentPenCode = pen;
-    surfaceSelectPen(pen);
+    const int pen = surfaceMapPen(c.linePen);
+    surfaceUseLinePen(pen);
     int status = 0;
     surfacePrepareNetwork(wsize, work, true, status);
     if (status > 0) {
@@ -374,9 +386,5 @@ void ADTCON(const float& height, const int& lineSwitch, const int& wsize, float*
     if (s.network.zrange > 0.0f) {
         surfaceContourNetworkLevels(surfaceNormaliseLevel(height), wsize, work);
     }
-    if (s.levels.count >= 0 && s.levels.count < kSurfaceMaxLevels) {
-        surfaceListDrawnLevel(height, pen);
-    } else {
-        surfaceReportError(kLevelListFull);
-    }
+    surfaceListAddedLevel(height, pen);
 }

@@ -45,6 +45,26 @@ struct NetworkLevelPlan {
     int count;  // levels to draw from the list (0: no list)
     float listed[100];
 };
+// The opening of a whole network map, DRATRI's or FILTRI's: what it found and planned.
+struct NetworkMapStart {
+    int asked;  // the caller's level count (its magnitude when negative)
+    int n;      // the levels to draw: asked, or the list's count with the list in force
+    bool list;  // the level list is in force
+    NetworkLevelPlan plan;
+    float dataMin, dataMax;  // the data height range (caller's units)
+};
+// The window of a map.
+struct NetworkMapWindow {
+    float xlow, xhigh, ylow, yhigh;
+};
+// Opens a whole map: the check that a network is built, the level count, the switches (the
+// key of a band fill, fillKey given, and its lineSwitch checked once the window passes; the
+// contour switch of a line map), the level list read, the records of the map before cleared,
+// the window, network and data range (surfaceStartNetworkMap), the levels planned and the map
+// laid out.  False, reported, when the map cannot be drawn; a band fill whose frame fails puts
+// the data range back, as its end would.
+bool surfaceOpenNetworkMap(const NetworkMapWindow& window, int ncont, int lineSwitch,
+                           const int* fillKey, int wsize, float* work, NetworkMapStart& start);
 // Nice intervals for n intervals over the data height range (zFactor, level exponent, label
 // format and contour interval set), the first level on or above the data minimum; then the
 // limits (n 1: warning -14 and 2) or the level list (count from n) when they are on.

@@ -11,6 +11,7 @@
 #include "frame/errors.h"
 #include "frame/intervals.h"
 #include "frame/kernel_layer.h"
+#include "frame/map_levels.h"
 #include "frame/map_numbers.h"
 #include "frame/map_transform.h"
 #include "frame/numeric.h"
@@ -135,8 +136,7 @@ void surfaceDrawLevelKey()
         bottom = top;
     }
     // Ticks and numbers left of the bar in the frame pen.
-    const int pen = surfaceFlagOn(s.contour.pensSet) ? s.contour.framePen : surfaceEntryPen();
-    surfaceSelectPen(pen);
+    surfaceSelectPen(surfaceMapPen(s.contour.framePen));
     surfaceSetTextSize(chk);
     int e = 0, decimals = 0, n = 0, width = 0;
     float first = 0.0f, step = 0.0f;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/map_frame.h"
 #include "frame/map_numbers.h"
 #include "frame/map_transform.h"
-#include "frame/map_frame.h"
 #include "grid/map_fixture.h"
 
 using namespace surflib;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/map_transform.h"
 #include "frame/perspective_point.h"
 #include "frame/state.h"
 #include "picture_fixture.h"
-#include "frame/map_transform.h"
 #include "surface/surface.h"
 
 using namespace surflib;
