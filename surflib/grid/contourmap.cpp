@@ -1,8 +1,8 @@
 // contourmap.cpp - contour maps of gridded heights: DRACON in the caller's workspace, GRDCON
 // in the library's own array, ADDCON for one more line on the map drawn last, and the pieces
 // the random-point, function and band-filled maps share with them (the grid loaded into the
-// workspace, the choice of levels, level pens, the level list, the line switch, the frame
-// calls, abandoning a failed drawing).
+// workspace, the choice of levels, the line switch, abandoning a failed drawing).  What the
+// network maps share with these (frame, level list, pens) is in frame/.
 //
 // A map chooses its levels on nice steps over the data range (or between the LEVELS limits,
 // or from the CONDEF list), lays the frame out, traces each level and draws the frame over the

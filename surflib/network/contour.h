@@ -1,6 +1,6 @@
 // contour.h - the set-up that the network contour maps (TRISET, DRATRI, ADTCON) and the
-// network band fills (FILTRI, ADTFIL) share: the contour switch, the map window and the check
-// of the network, the data height range, the levels and the frame calls.
+// network band fills (FILTRI, ADTFIL) share: the contour switch, the opening of a whole map,
+// the map window and the check of the network, the data height range and the levels.
 //
 // The map window, the data height range (caller's units) and the contour interval live in
 // GridState (xMin .. yMax, zMin, zMax, contourInterval), where the map frames and the label
