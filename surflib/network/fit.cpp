@@ -27,6 +27,7 @@
 #include "frame/routine_frame.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 
 using namespace surflib;
 
@@ -61,14 +62,6 @@ void clampWindow(Window& win, int w, int nb)
     }
 }
 
-int bucketOf(double v, double origin, double cell, int nb)
-{
-    const double u = (v - origin) / cell;
-    if (!(u > 0.0)) return 1;
-    if (u >= nb - 1) return nb;
-    return static_cast<int>(u) + 1;
-}
-
 // The bucket column and row of every point (2 j and 2 j + 1 for point j), for the many fits
 // of the vertex gradients: looked up instead of worked out for every candidate of every fit.
 std::vector<int> pointBuckets(const float* work)
@@ -77,8 +70,9 @@ std::vector<int> pointBuckets(const float* work)
     std::vector<int> cells(2 * (static_cast<size_t>(std::max(n.pointCount, 0)) + 1), 0);
     for (int p = 1; p <= n.pointCount; ++p) {
         const auto i = 2 * static_cast<size_t>(p);
-        cells[i] = bucketOf(networkX(work, p), n.bucketLeft, n.bucketWidth, n.bucketCount);
-        cells[i + 1] = bucketOf(networkY(work, p), n.bucketBottom, n.bucketHeight, n.bucketCount);
+        cells[i] = networkBucketOf(networkX(work, p), n.bucketLeft, n.bucketWidth, n.bucketCount);
+        cells[i + 1] =
+            networkBucketOf(networkY(work, p), n.bucketBottom, n.bucketHeight, n.bucketCount);
     }
     return cells;
 }
@@ -92,24 +86,30 @@ int collect(const Window& win, double x, double y, const float* work, float* dis
 {
     const NetworkLayout& n = surfaceState.network;
     const int N = n.pointCount, nb = n.bucketCount;
+    assert(win.lo[0] >= 1 && win.lo[0] <= win.hi[0] && win.hi[0] <= nb);  // clampWindow's
+    assert(win.lo[1] >= 1 && win.lo[1] <= win.hi[1] && win.hi[1] <= nb);
     int count = 0;
     for (int c = win.lo[0]; c <= win.hi[0]; ++c) {
-        const int from =
-            networkIndex(networkPointField(work, (c - 1) * nb + win.lo[1], kNetBucketStart));
+        // The list positions of buckets (c, lo) .. (c, hi): from the first one's start to just
+        // before the next bucket's start; the grid's last bucket runs to the list's end, N
+        // (row nb*nb + 1 of the starts holds N, not the position after it).
+        const int first = networkBucketNumber(c, win.lo[1], nb);
+        const int last = networkBucketNumber(c, win.hi[1], nb);
+        const int from = networkIndex(networkPointField(work, first, kNetBucketStart));
         const bool lastBucket = c == nb && win.hi[1] == nb;
-        const int to = lastBucket
-            ? N
-            : networkIndex(networkPointField(work, (c - 1) * nb + win.hi[1] + 1, kNetBucketStart)) -
-                1;
+        const int to =
+            lastBucket ? N : networkIndex(networkPointField(work, last + 1, kNetBucketStart)) - 1;
         for (int pos = std::max(from, 1); pos <= std::min(to, N) && count < room; ++pos) {
             const int p = networkIndex(networkPointField(work, pos, kNetBucketList));
             if (p <= 0 || p > N) continue;
             const double px = networkX(work, p), py = networkY(work, p);
-            const int column = cells != nullptr ? cells[2 * static_cast<size_t>(p)]
-                                                : bucketOf(px, n.bucketLeft, n.bucketWidth, nb);
+            const int column = cells != nullptr
+                ? cells[2 * static_cast<size_t>(p)]
+                : networkBucketOf(px, n.bucketLeft, n.bucketWidth, nb);
             if (column != c) continue;
-            const int r = cells != nullptr ? cells[2 * static_cast<size_t>(p) + 1]
-                                           : bucketOf(py, n.bucketBottom, n.bucketHeight, nb);
+            const int r = cells != nullptr
+                ? cells[2 * static_cast<size_t>(p) + 1]
+                : networkBucketOf(py, n.bucketBottom, n.bucketHeight, nb);
             if (r < win.lo[1] || r > win.hi[1]) continue;
             dist[count] = surfaceNarrow((px - x) * (px - x) + (py - y) * (py - y));
             number[count] = static_cast<float>(p);

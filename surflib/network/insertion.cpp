@@ -19,6 +19,7 @@
 #include "frame/workspace.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 #include "network/triangulation.h"
 #include "tterrlib.h"
 
@@ -35,19 +36,13 @@ struct NewPoint {
     float dzdx, dzdy;  // caller's units (kind 2)
 };
 
-// The bucket of a normalised point (1-based column-major number).
+// The bucket of a normalised point, by the stored bucket grid, as the fit looks for it.
 int bucketNumber(float x, float y)
 {
     const NetworkLayout& n = surfaceState.network;
     const int nb = n.bucketCount;
-    auto cell = [nb](double v, double origin, double size) {
-        const double u = (v - origin) / size;
-        if (!(u > 0.0)) return 1;
-        if (u >= nb - 1) return nb;
-        return static_cast<int>(u) + 1;
-    };
-    return (cell(x, n.bucketLeft, n.bucketWidth) - 1) * nb +
-        cell(y, n.bucketBottom, n.bucketHeight);
+    return networkBucketNumber(networkBucketOf(x, n.bucketLeft, n.bucketWidth, nb),
+                               networkBucketOf(y, n.bucketBottom, n.bucketHeight, nb), nb);
 }
 
 // Adds point p (the last row) to the bucket list: after every entry of its bucket and of the

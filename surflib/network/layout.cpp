@@ -15,6 +15,7 @@
 #include "frame/workspace.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 
 using namespace surflib;
 
@@ -83,7 +84,7 @@ void storePoints(const std::vector<LoadPoint>& pts, float* work, bool derivative
     const NetworkLayout& n = surfaceState.network;
     for (size_t i = 0; i < pts.size(); ++i) {
         const int j = static_cast<int>(i) + 1;
-        for (int c = kNetX; c <= kNetHullNext; ++c) networkPointField(work, j, c) = 0.0f;
+        std::fill_n(networkPointRecord(work, j), kNetworkPointWords, 0.0f);
         networkPointField(work, j, kNetX) = surfaceNarrow((pts[i].x - n.xmin) / n.xrange);
         networkPointField(work, j, kNetY) = surfaceNarrow((pts[i].y - n.ymin) / n.yrange);
         networkPointField(work, j, kNetZ) = surfaceNarrow((pts[i].z - n.zmin) / n.zrange);
@@ -141,13 +142,6 @@ int dropNormalisedTwins(std::vector<LoadPoint>& pts, std::vector<int>& byPositio
     return count;
 }
 
-// Exchanges two point rows (every stored column of the record).
-void swapRows(float* work, int a, int b)
-{
-    static const int kColumns[] = {kNetX, kNetY, kNetZ, kNetDzdx, kNetDzdy};
-    for (int c : kColumns) std::swap(networkPointField(work, a, c), networkPointField(work, b, c));
-}
-
 // Row k goes before row j: by x, and by y when the two x lie within eps.  (Letting a smaller x
 // win within eps as well would make two such rows with the opposite y order change places on
 // every pass.)
@@ -170,7 +164,7 @@ void orderPoints(int N, float* work, float eps, const std::vector<int>& byPositi
         const bool tie = std::fabs(xj - xl) < eps;
         if (tie ? networkY(work, j) < networkY(work, left) : xj < xl) left = j;
     }
-    if (left != 1) swapRows(work, 1, left);
+    if (left != 1) networkSwapPointRecords(work, 1, left);
     if (N < 3) return;
 
     // Rows 2 .. N by position: the order the twins were dropped in, with the leftmost row,
@@ -183,36 +177,27 @@ void orderPoints(int N, float* work, float eps, const std::vector<int>& byPositi
         order.push_back(r == 1 ? left : r);
     }
     assert(static_cast<int>(order.size()) == N - 1);
-    std::vector<float> copy(static_cast<size_t>(N - 1) * 5);
-    static const int kColumns[] = {kNetX, kNetY, kNetZ, kNetDzdx, kNetDzdy};
+    // Rows 2 .. N are records 2 .. N, side by side: the ordered records are gathered and
+    // written back over them.
+    const size_t words = kNetworkPointWords;
+    std::vector<float> copy(static_cast<size_t>(N - 1) * words);
     for (int i = 0; i < N - 1; ++i) {
-        for (int c = 0; c < 5; ++c)
-            copy[static_cast<size_t>(i) * 5 + c] = networkPointField(work, order[i], kColumns[c]);
+        const float* record = networkPointRecord(work, order[static_cast<size_t>(i)]);
+        std::copy(record, record + words, copy.begin() + static_cast<std::ptrdiff_t>(i * words));
     }
-    for (int i = 0; i < N - 1; ++i) {
-        for (int c = 0; c < 5; ++c)
-            networkPointField(work, i + 2, kColumns[c]) = copy[static_cast<size_t>(i) * 5 + c];
-    }
+    std::copy(copy.begin(), copy.end(), networkPointRecord(work, 2));
     // The passes of the tie rule, from the last row towards row 2, as long as they change
     // something and at most N - 1 times.
     for (int pass = 1; pass < N; ++pass) {
         bool exchanged = false;
         for (int k = N; k >= 3; --k) {
             if (before(work, k, k - 1, eps)) {
-                swapRows(work, k, k - 1);
+                networkSwapPointRecords(work, k, k - 1);
                 exchanged = true;
             }
         }
         if (!exchanged) break;
     }
-}
-
-int bucketIndexOf(double v, double origin, double cell, int nb)
-{
-    const double u = (v - origin) / cell;
-    if (!(u > 0.0)) return 0;
-    if (u >= nb - 1) return nb - 1;
-    return static_cast<int>(u);
 }
 
 // Whether every stored number of the tables is one a build could have written.
@@ -370,8 +355,13 @@ void surfaceCheckNetwork(int S, float* work, int& status)
     const size_t cells = static_cast<size_t>(nb) * static_cast<size_t>(nb);
     std::vector<int> bucketOfPoint(static_cast<size_t>(N) + 1), next(cells + 1, 0);
     for (int j = 1; j <= N; ++j) {
-        const int m = bucketIndexOf(networkX(work, j), ex0, width, nb) * nb +
-            bucketIndexOf(networkY(work, j), ey0, height, nb);
+        // Filed by the width and height before they are rounded to the stored bucketWidth and
+        // bucketHeight, which the fit and TRIADD work out buckets with: a point exactly on a
+        // cell boundary (the middle line of a regular lattice on an even number of cells) can
+        // be filed one column or row before the one they look for it in.
+        const int column = networkBucketOf(networkX(work, j), ex0, width, nb);
+        const int row = networkBucketOf(networkY(work, j), ey0, height, nb);
+        const int m = networkBucketNumber(column, row, nb) - 1;  // 0-based, as next is read
         bucketOfPoint[static_cast<size_t>(j)] = m;
         ++next[static_cast<size_t>(m) + 1];
     }

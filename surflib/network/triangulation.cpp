@@ -10,6 +10,7 @@
 #include "network/triangulation.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "frame/routine_frame.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 
 using namespace surflib;
 
@@ -311,13 +313,11 @@ bool onSegment(int p, int a, int b, const float* work)
     return u > 0.0 && u < 1.0 && dist < t;
 }
 
+// Removes point row `row` of rows 1 .. N: the rows after it move up one.
 void removeRow(float* work, int row, int& N)
 {
-    for (int j = row; j < N; ++j) {
-        for (int c = kNetX; c <= kNetHullNext; ++c) {
-            networkPointField(work, j, c) = networkPointField(work, j + 1, c);
-        }
-    }
+    assert(row >= 1 && row <= N);
+    for (int j = row; j < N; ++j) networkCopyPointRecord(work, j, j + 1);
     --N;
 }
 
@@ -538,16 +538,8 @@ int surfaceTriangulatePoints(int& N, float* work)
         ++k;
     }
     if (k > N) return kCollinear;
-    for (int j = k; j > 3; --j) {
-        for (int c = kNetX; c <= kNetHullNext; ++c) {
-            std::swap(networkPointField(work, j, c), networkPointField(work, j - 1, c));
-        }
-    }
-    if (!surfaceOrientationTest(1, 2, 3, work)) {
-        for (int c = kNetX; c <= kNetHullNext; ++c) {
-            std::swap(networkPointField(work, 2, c), networkPointField(work, 3, c));
-        }
-    }
+    for (int j = k; j > 3; --j) networkSwapPointRecords(work, j, j - 1);
+    if (!surfaceOrientationTest(1, 2, 3, work)) networkSwapPointRecords(work, 2, 3);
     surfaceWriteTriangle(work, 1, 1, 2, 3, 0, 0, 0, 0.0f);
     setHullLinks(work, 1, 3, 2);
     setHullLinks(work, 2, 1, 3);
