@@ -346,6 +346,8 @@ void surfaceCheckNetwork(int S, float* work, int& status)
         k = k >= 8 ? 2 * k : 10;
         if (k >= N) k = N;
     }
+    // The starts fill rows 1 .. nb * nb + 1 of the point table, which must hold that many.
+    assert(static_cast<long long>(nb) * nb < N);
     const double width = (static_cast<double>(ex1) - ex0) / nb;
     const double height = (static_cast<double>(ey1) - ey0) / nb;
 
@@ -374,6 +376,7 @@ void surfaceCheckNetwork(int S, float* work, int& status)
     for (int j = 1; j <= N; ++j) {
         const bool data = !(networkPointField(work, j, kNetInterpolated) > 0.5f);
         const int at = next[static_cast<size_t>(bucketOfPoint[static_cast<size_t>(j)])]++;
+        assert(at >= 1 && at <= N);  // the counts gave each point a place of its own
         networkPointField(work, at, kNetBucketList) = static_cast<float>(data ? j : -j);
     }
     networkPointField(work, nb * nb + 1, kNetBucketStart) = static_cast<float>(N);
