@@ -516,6 +516,68 @@ std::unique_ptr<float[]> allCentroidFits(const FitSetup& setup, float* work,
     return grads;
 }
 
+// Adds each fitted triangle's gradients at its vertices to their sums (columns 107, 108)
+// and counts (106), in triangle order with the warnings each fit gives.  Returns the last
+// fitted triangle, 0 when none.
+int sumVertexGradients(const FitSetup& setup, const float* grads, const std::vector<FitHolds>& ok,
+                       float* work)
+{
+    const int T = surfaceState.network.triangleCount;
+    assert(ok.size() == static_cast<size_t>(T));
+    int lastFitted = 0;
+    for (int t = 1; t <= T; ++t) {
+        const auto i = static_cast<size_t>(t - 1);
+        if (setup.fewNeighbours) surfaceReportError(kFewNeighbours);
+        if (!ok[i]) {
+            surfaceReportError(kNetworkFitSingular);
+            continue;
+        }
+        lastFitted = t;
+        const float* g = grads + 6 * i;
+        for (int k = 0; k < 3; ++k) {
+            const int v = networkVertex(work, t, k + 1);
+            networkPointField(work, v, kNetDzdx) += g[2 * k];
+            networkPointField(work, v, kNetDzdy) += g[2 * k + 1];
+            networkPointField(work, v, kNetGradientWeight) += 1.0f;
+        }
+    }
+    return lastFitted;
+}
+
+// The last fit and its last gradient stay, as after one fit after another: the fit of
+// triangle `last`, and its gradient at that triangle's third vertex.
+void keepLastFit(const FitSetup& setup, int last, const float* grads, float* work)
+{
+    int v[3];
+    float cx = 0.0f, cy = 0.0f, c[6];
+    centroidOf(work, last, v, cx, cy);
+    float* list = networkSpare(work);
+    if (nearestFit(cx, cy, setup.k, work, list, list + setup.room, setup.room, c)) keepFit(c);
+    const float* g = grads + 6 * static_cast<size_t>(last - 1);
+    surfaceState.networkWork.fitGradient[0] = g[4];
+    surfaceState.networkWork.fitGradient[1] = g[5];
+}
+
+// Each point's sums divided by its count; a point no fitted triangle reaches gets the
+// gradient of a fit at the point itself.
+void averageVertexGradients(float* work)
+{
+    const int N = surfaceState.network.pointCount;
+    for (int j = 1; j <= N; ++j) {
+        const float weight = networkPointField(work, j, kNetGradientWeight);
+        if (weight > 0.0f) {
+            networkPointField(work, j, kNetDzdx) /= weight;
+            networkPointField(work, j, kNetDzdy) /= weight;
+            continue;
+        }
+        float h = 0.0f, gx = 0.0f, gy = 0.0f;
+        int status = 0;
+        surfaceNearestFitHeight(networkX(work, j), networkY(work, j), h, gx, gy, work, status);
+        networkPointField(work, j, kNetDzdx) = gx;
+        networkPointField(work, j, kNetDzdy) = gy;
+    }
+}
+
 }  // namespace
 
 namespace surflib {
@@ -551,8 +613,7 @@ void surfaceQuadraticPatch(float x0, float y0, float x, float y, float& height, 
 
 void surfaceComputeVertexGradients(float* work)
 {
-    const NetworkLayout& n = surfaceState.network;
-    const int N = n.pointCount;
+    const int N = surfaceState.network.pointCount;
     for (int j = 1; j <= N; ++j) {
         networkPointField(work, j, kNetGradientWeight) = 0.0f;
         networkPointField(work, j, kNetDzdx) = 0.0f;
@@ -564,48 +625,9 @@ void surfaceComputeVertexGradients(float* work)
     std::vector<FitHolds> ok;
     const std::unique_ptr<float[]> grads = allCentroidFits(setup, work, ok);
     surfaceState.networkSettings.workingNeighbourCount = setup.k;
-    int lastFitted = 0;
-    for (int t = 1; t <= n.triangleCount; ++t) {
-        const auto i = static_cast<size_t>(t - 1);
-        if (setup.fewNeighbours) surfaceReportError(kFewNeighbours);
-        if (!ok[i]) {
-            surfaceReportError(kNetworkFitSingular);
-            continue;
-        }
-        lastFitted = t;
-        const float* g = grads.get() + 6 * i;
-        for (int k = 0; k < 3; ++k) {
-            const int v = networkVertex(work, t, k + 1);
-            networkPointField(work, v, kNetDzdx) += g[2 * k];
-            networkPointField(work, v, kNetDzdy) += g[2 * k + 1];
-            networkPointField(work, v, kNetGradientWeight) += 1.0f;
-        }
-    }
-    if (lastFitted > 0) {
-        // The last fit and its last gradient stay, as after one fit after another.
-        int v[3];
-        float cx = 0.0f, cy = 0.0f, c[6];
-        centroidOf(work, lastFitted, v, cx, cy);
-        float* list = networkSpare(work);
-        if (nearestFit(cx, cy, setup.k, work, list, list + setup.room, setup.room, c)) keepFit(c);
-        const float* g = grads.get() + 6 * static_cast<size_t>(lastFitted - 1);
-        surfaceState.networkWork.fitGradient[0] = g[4];
-        surfaceState.networkWork.fitGradient[1] = g[5];
-    }
-    for (int j = 1; j <= N; ++j) {
-        const float weight = networkPointField(work, j, kNetGradientWeight);
-        if (weight > 0.0f) {
-            networkPointField(work, j, kNetDzdx) /= weight;
-            networkPointField(work, j, kNetDzdy) /= weight;
-            continue;
-        }
-        // A point no fitted triangle reaches: the gradient of a fit at the point itself.
-        float h = 0.0f, gx = 0.0f, gy = 0.0f;
-        int status = 0;
-        surfaceNearestFitHeight(networkX(work, j), networkY(work, j), h, gx, gy, work, status);
-        networkPointField(work, j, kNetDzdx) = gx;
-        networkPointField(work, j, kNetDzdy) = gy;
-    }
+    const int lastFitted = sumVertexGradients(setup, grads.get(), ok, work);
+    if (lastFitted > 0) keepLastFit(setup, lastFitted, grads.get(), work);
+    averageVertexGradients(work);
 }
 
 }  // namespace surflib
