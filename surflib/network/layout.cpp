@@ -201,7 +201,7 @@ void orderPoints(int N, float* work, float eps, const std::vector<int>& byPositi
 }
 
 // The bucket grid over the stored points: count cells a side, from (left, bottom), cells of
-// width by height (the sizes before they are rounded for NetworkLayout).
+// width by height (as NetworkLayout keeps them).
 struct BucketGrid {
     float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
     int count = 0;
@@ -268,10 +268,10 @@ void fileBuckets(int N, const BucketGrid& grid, float* work)
     const size_t cells = static_cast<size_t>(nb) * static_cast<size_t>(nb);
     std::vector<int> bucketOfPoint(static_cast<size_t>(N) + 1), next(cells + 1, 0);
     for (int j = 1; j <= N; ++j) {
-        // Filed by the width and height before they are rounded to the stored bucketWidth and
-        // bucketHeight, which the fit and TRIADD work out buckets with: a point exactly on a
-        // cell boundary (the middle line of a regular lattice on an even number of cells) can
-        // be filed one column or row before the one they look for it in.
+        // Filed by the sizes as stored (bucketWidth, bucketHeight), which the fit and TRIADD
+        // work out buckets with: by a size rounded otherwise, a point exactly on a cell
+        // boundary (the middle line of a regular lattice on an even number of cells) would be
+        // filed a column or row away from the one they look for it in.
         const int column = networkBucketOf(networkX(work, j), grid.left, grid.width, nb);
         const int row = networkBucketOf(networkY(work, j), grid.bottom, grid.height, nb);
         const int m = networkBucketNumber(column, row, nb) - 1;  // 0-based, as next is read
@@ -410,8 +410,8 @@ void surfaceCheckNetwork(int S, float* work, int& status)
     if (status > 0) return;
     grid.count = bucketCount(N, status);
     if (status > 0) return;
-    grid.width = (static_cast<double>(grid.right) - grid.left) / grid.count;
-    grid.height = (static_cast<double>(grid.top) - grid.bottom) / grid.count;
+    grid.width = surfaceNarrow((static_cast<double>(grid.right) - grid.left) / grid.count);
+    grid.height = surfaceNarrow((static_cast<double>(grid.top) - grid.bottom) / grid.count);
     fileBuckets(N, grid, work);
 
     n.bucketCount = grid.count;
