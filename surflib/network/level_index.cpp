@@ -10,36 +10,22 @@
 
 #include "frame/errors.h"
 #include "frame/state.h"
+#include "network/edge_curve.h"
 #include "network/network.h"
 
 namespace surflib {
 
 namespace {
 
-constexpr float kExcludedMark = -2.0f;  // marks at or below belong to regions
 constexpr long long kEntriesPerTriangle = 8;
-
-bool excludedTriangle(const float* work, int t)
-{
-    if (networkRegionMark(work, t) <= kExcludedMark) return true;
-    for (int k = 1; k <= 3; ++k) {
-        if (!std::isfinite(networkZ(work, networkVertex(work, t, k)))) return true;
-    }
-    return false;
-}
 
 // The range of the edge curve from vertex a to vertex b: the hull of its Bezier control
 // heights, widened by the crossing tolerance and a rounding margin.
 void widenByEdgeCurve(const float* work, int a, int b, double& low, double& high)
 {
-    const double dx = static_cast<double>(networkX(work, b)) - networkX(work, a);
-    const double dy = static_cast<double>(networkY(work, b)) - networkY(work, a);
-    const double d0 =
-        networkPointField(work, a, kNetDzdx) * dx + networkPointField(work, a, kNetDzdy) * dy;
-    const double d1 =
-        networkPointField(work, b, kNetDzdx) * dx + networkPointField(work, b, kNetDzdy) * dy;
+    const NetworkEdgeSlopes d = networkEdgeSlopes(work, a, b);
     const double z0 = networkZ(work, a), z1 = networkZ(work, b);
-    const double control[4] = {z0, z0 + d0 / 3.0, z1 - d1 / 3.0, z1};
+    const double control[4] = {z0, z0 + d.atA / 3.0, z1 - d.atB / 3.0, z1};
     double lo = control[0], hi = control[0], size = 0.0;
     for (const double c : control) {
         lo = std::min(lo, c);
@@ -112,7 +98,7 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
     std::vector<char> excluded(size, 1);
     std::vector<int> eligible;
     for (int t = 1; t <= T; ++t)
-        excluded[static_cast<size_t>(t)] = excludedTriangle(work, t) ? 1 : 0;
+        excluded[static_cast<size_t>(t)] = networkExcluded(work, t) ? 1 : 0;
     const bool cubic = surfaceState.networkSettings.interpolationMethod == 2;
     constexpr double kInf = std::numeric_limits<double>::infinity();
     for (int t = 1; t <= T; ++t) {

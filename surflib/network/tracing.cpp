@@ -33,8 +33,7 @@ namespace {
 
 constexpr float kNotVisited = 0.0f;
 constexpr float kCandidate = 1.0f;
-constexpr float kFinished = -1.0f;
-constexpr float kRegionBound = -2.0f;  // marks at or below belong to regions and stay
+constexpr float kFinished = kLowestWorkingMark;
 constexpr float kMinStepFactor = 1000.0f;
 
 NetworkPolylineBuffer& line() { return surfaceState.networkLine; }
@@ -48,20 +47,6 @@ bool high(float z, float level) { return z >= level; }
 bool crosses(float zp, float zq, float level) { return high(zp, level) != high(zq, level); }
 
 int next(int k) { return k % 3 + 1; }
-
-bool heightsFinite(const float* work, int t)
-{
-    for (int k = 1; k <= 3; ++k) {
-        if (!std::isfinite(networkZ(work, networkVertex(work, t, k)))) return false;
-    }
-    return true;
-}
-
-// The triangle is outside the contoured part: a region mark, or a height that is no number.
-bool excluded(const float* work, int t)
-{
-    return mark(work, t) <= kRegionBound || !heightsFinite(work, t);
-}
 
 bool inNegativeRegion(const float* work, int t)
 {
@@ -78,7 +63,7 @@ bool boundaryEdge(const float* work, int t, int k)
     if (raw < 1) return true;
     const int nb = networkNeighbour(work, t, k);
     if (nb > surfaceState.network.triangleCount) return true;
-    return inNegativeRegion(work, nb) || excluded(work, nb);
+    return inNegativeRegion(work, nb) || networkExcluded(work, nb);
 }
 
 // Some edge of t borders the hull, a negative region or an excluded triangle.
@@ -221,10 +206,6 @@ void drawClosedLine(float* work)
     b.continuesAfter = 0;
 }
 
-struct Corner {
-    float x, y, z;
-};
-
 // ---- The curved mode: every crossing of a triangle's edges ----------------------------------------
 //
 // Along each edge the curved surfaces follow a curve of their own, which can dip through the
@@ -258,7 +239,7 @@ struct CurvedTriangle {
     float spokeX[3] = {}, spokeY[3] = {};
 };
 
-double placeOnSide(const Corner& p, const Corner& q, float x, float y)
+double placeOnSide(const NetworkCorner& p, const NetworkCorner& q, float x, float y)
 {
     const double dx = static_cast<double>(q.x) - p.x, dy = static_cast<double>(q.y) - p.y;
     const double len2 = dx * dx + dy * dy;
@@ -273,9 +254,7 @@ double placeOnSide(const Corner& p, const Corner& q, float x, float y)
 bool insideEdge(const NetworkTriangle& tri, int k, float x, float y)
 {
     constexpr double kEndClearance = 1e-3;
-    const Corner p{tri.x[k - 1], tri.y[k - 1], 0.0f},
-        q{tri.x[next(k) - 1], tri.y[next(k) - 1], 0.0f};
-    const double f = placeOnSide(p, q, x, y);
+    const double f = placeOnSide(tri.corner(k - 1), tri.corner(next(k) - 1), x, y);
     return f > kEndClearance && f < 1.0 - kEndClearance;
 }
 
@@ -335,7 +314,7 @@ int untracedBits(const float* work, int t, const CurvedTriangle& c)
 
 void storeBits(float* work, int t, int bits)
 {
-    if (mark(work, t) <= kRegionBound) return;
+    if (networkInRegion(work, t)) return;
     setMark(work, t, bits >= 2 ? static_cast<float>(bits) : kFinished);
 }
 
@@ -364,7 +343,7 @@ struct SubCrossing {
 
 struct SubBoundary {
     int sub = 0;
-    Corner c[3];
+    NetworkCorner c[3];
     SubCrossing cr[4];
     int n = 0;
 };
@@ -374,8 +353,8 @@ void subBoundary(CurvedTriangle& c, int t, int s, float level, SubBoundary& b, f
     const NetworkTriangle& tri = c.tri;
     const int a = s, bv = next(s);
     b.sub = s;
-    b.c[0] = {tri.x[a - 1], tri.y[a - 1], tri.z[a - 1]};
-    b.c[1] = {tri.x[bv - 1], tri.y[bv - 1], tri.z[bv - 1]};
+    b.c[0] = tri.corner(a - 1);
+    b.c[1] = tri.corner(bv - 1);
     b.c[2] = {tri.gx, tri.gy, c.zG};
     b.n = 0;
     const EdgeCrossings& e = c.edge[s - 1];
@@ -402,8 +381,8 @@ void boundaryPoint(const SubBoundary& b, double tau, float& x, float& y)
     if (tau < 0.0) tau += 3.0;
     const int i = std::min(2, static_cast<int>(tau));
     const double f = tau - i;
-    const Corner& p = b.c[i];
-    const Corner& q = b.c[(i + 1) % 3];
+    const NetworkCorner& p = b.c[i];
+    const NetworkCorner& q = b.c[(i + 1) % 3];
     x = surfaceNarrow(p.x + f * (static_cast<double>(q.x) - p.x));
     y = surfaceNarrow(p.y + f * (static_cast<double>(q.y) - p.y));
 }
@@ -906,7 +885,7 @@ bool walkLine(float level, int t, int k, bool closing, int& budget, Trail& trail
         if (closing && nb == startTriangle && !curved()) return false;
         // A triangle with crossings left (the curved mode) is entered again; a finished one
         // ends the line.
-        if (!(mark(work, nb) > kFinished) || excluded(work, nb)) return false;
+        if (!(mark(work, nb) > kFinished) || networkExcluded(work, nb)) return false;
         tri = nb;
         edge = entry;
     }
@@ -956,7 +935,7 @@ void openLines(float level, const std::vector<int>& met, int& budget, Trail& tra
                     if (!boundaryEdge(work, t, k)) continue;
                     if (!curved() && startEdge(tri, k, level)) {
                         start = k;
-                    } else if (crossedElsewhere(tri, k, level) && mark(work, t) > kRegionBound) {
+                    } else if (crossedElsewhere(tri, k, level)) {
                         setMark(work, t, kCandidate);
                     }
                 }
@@ -979,7 +958,7 @@ void closedLines(float level, const std::vector<int>& met, int& budget, Trail& t
     for (size_t at = 0; at < met.size() && budget > 0; ++at) {
         const int t = met[at];
         const float m = mark(work, t);
-        if (m < kNotVisited || excluded(work, t)) continue;
+        if (m < kNotVisited || networkExcluded(work, t)) continue;
         int start = 0;
         if (curved()) {
             // Every crossing left is a start: a line through dips that no vertex shows, or one
@@ -1112,13 +1091,11 @@ void surfaceTriangleCrossings(const NetworkTriangle& tri, int t, int edge, float
 {
     const NetworkContourWorking& w = surfaceState.networkContour;
     const int j = edge, jb = next(j), jc = next(jb);
-    const Corner A{tri.x[j - 1], tri.y[j - 1], tri.z[j - 1]};
-    const Corner B{tri.x[jb - 1], tri.y[jb - 1], tri.z[jb - 1]};
-    const Corner C{tri.x[jc - 1], tri.y[jc - 1], tri.z[jc - 1]};
-    const Corner G{tri.gx, tri.gy, surfaceNetworkSubHeight(tri.gx, tri.gy, t, j, work)};
+    const NetworkCorner A = tri.corner(j - 1), B = tri.corner(jb - 1), C = tri.corner(jc - 1);
+    const NetworkCorner G{tri.gx, tri.gy, surfaceNetworkSubHeight(tri.gx, tri.gy, t, j, work)};
     int& n = way.spokes;
     n = 0;
-    auto spoke = [&](int sub, const Corner& from, const Corner& to) {
+    auto spoke = [&](int sub, const NetworkCorner& from, const NetworkCorner& to) {
         surfaceSegmentCrossing(t, sub, level, from.x, from.y, from.z, to.x, to.y, to.z,
                                way.points[n][0], way.points[n][1], work);
     };
@@ -1187,7 +1164,7 @@ bool surfaceTraceNetworkContour(float level, int t, int& start, int& edge, float
     for (int p = 0; p < way.spokes; ++p) {
         surfaceAppendContourPoint(way.points[p][0], way.points[p][1], work);
     }
-    if (mark(work, t) < 2.0f && mark(work, t) > kRegionBound) setMark(work, t, kFinished);
+    if (mark(work, t) < 2.0f && !networkInRegion(work, t)) setMark(work, t, kFinished);
     surfaceAppendContourPoint(way.points[way.spokes][0], way.points[way.spokes][1], work);
     start = 0;
     edge = way.exitEdge;
@@ -1230,7 +1207,7 @@ void surfaceContourNetworkLevels(float level, int wsize, float* work, NetworkLev
     if (index == nullptr) index = &own.emplace(work);
     if (!index->marksCleared) {
         for (int t = 1; t <= T; ++t) {
-            if (mark(work, t) > kRegionBound) setMark(work, t, kNotVisited);
+            if (!networkInRegion(work, t)) setMark(work, t, kNotVisited);
         }
         index->marksCleared = true;
     }

@@ -14,8 +14,8 @@
 //
 // The triangle marks (regionMark column) are the tracer's working marks during a level: 0 not
 // visited, 1 start candidate, -1 finished, and in the subdivided mode 2 to 63 for a visited
-// triangle whose edges still hold crossings not yet traced (one bit per crossing); marks of -2
-// or less belong to regions and stay.  Every routine here works on a network already checked
+// triangle whose edges still hold crossings not yet traced (one bit per crossing); the marks
+// of regions (networkInRegion) stay.  Every routine here works on a network already checked
 // by surfaceNetworkStatus.
 #ifndef SURFLIB_NETWORK_TRACING_H
 #define SURFLIB_NETWORK_TRACING_H
@@ -69,11 +69,19 @@ void surfaceDrawNetworkContour(int n, const float* x, const float* y, float* wor
 
 // ---- Shared with the band fills ---------------------------------------------------------------
 
+// A corner of a sub-triangle of the centroid split (a vertex or the centroid): normalised
+// coordinates and height.
+struct NetworkCorner {
+    float x, y, z;
+};
+
 // Vertex numbers, normalised coordinates and heights of a triangle.
 struct NetworkTriangle {
     int v[3];
     float x[3], y[3], z[3];
     float gx, gy;  // centroid
+    // Vertex i + 1 (i 0..2) as a corner.
+    NetworkCorner corner(int i) const { return {x[i], y[i], z[i]}; }
 };
 NetworkTriangle surfaceNetworkTriangle(const float* work, int t);
 // True when every vertex height of the triangle is a finite number.
