@@ -228,16 +228,6 @@ const std::vector<int>& NetworkLevelIndex::meeting(float level)
     return met_;
 }
 
-double NetworkLevelIndex::showableStep() const
-{
-    double step = INFINITY;
-    for (const int t : met_) {
-        const auto i = static_cast<size_t>(t);
-        step = std::min(step, showableStepOf(work_, t, low_[i], high_[i]));
-    }
-    return met_.empty() ? 0.0 : step;
-}
-
 void NetworkLevelIndex::addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked) const
 {
     std::vector<float> levels;

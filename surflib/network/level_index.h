@@ -33,12 +33,10 @@ public:
     // The triangles, in ascending order, that the normalised level can meet; every other
     // triangle has no crossing of the level on its edges.
     const std::vector<int>& meeting(float level);
-    // The least height step (normalised) at which the lines of two levels stand apart on the
-    // picture in some triangle that the level last passed to meeting() meets; 0 when it meets
-    // none.  Needs the map transform of the map being drawn.
-    double showableStep() const;
-    // Every triangle the levels can meet, with its showable step, for the thinning of a map's
-    // levels (frame/level_thinning.h).  Needs the map transform, as showableStep does.  Given
+    // Every triangle the levels can meet, with its showable step (the least height step,
+    // normalised, at which the lines of two levels stand apart on the picture in it), for the
+    // thinning of a map's levels (frame/level_thinning.h).  Needs the map transform of the map
+    // being drawn.  Given
     // the levels the thinning will ask about, a triangle that meets none of them is added
     // with step 0: its range still bounds the spans, and its step is not worked out.
     void addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked = nullptr) const;

@@ -261,7 +261,7 @@ bool insideEdge(const NetworkTriangle& tri, int k, float x, float y)
 void curvedTriangle(int t, float level, CurvedTriangle& c, float* work)
 {
     c.tri = surfaceNetworkTriangle(work, t);
-    c.zG = surfaceNetworkSubHeight(c.tri.gx, c.tri.gy, t, 1, work);
+    c.zG = surfaceNetworkHeight(c.tri.gx, c.tri.gy, t, 1, work);
     for (int k = 1; k <= 3; ++k) {
         EdgeCrossings& e = c.edge[k - 1];
         const float za = c.tri.z[k - 1], zb = c.tri.z[next(k) - 1];
@@ -453,7 +453,7 @@ void addArc(const SubBoundary& b, double ta, double tb, int dir, bool jumpTo, Bo
 
 bool lowAt(float x, float y, int t, int sub, float level, float* work)
 {
-    return !high(surfaceNetworkSubHeight(x, y, t, sub, work), level);
+    return !high(surfaceNetworkHeight(x, y, t, sub, work), level);
 }
 
 // The crossing that the line entering sub-triangle b at crossing i leaves by.  Of four, the
@@ -592,8 +592,8 @@ struct PassageRungs {
             cut.pointAt(f, ux, uy);
             rest.pointAt(f, wx, wy);
         }
-        const float h1 = surfaceNetworkSubHeight(ux, uy, t, b->sub, work);
-        const float h2 = surfaceNetworkSubHeight(wx, wy, t, b->sub, work);
+        const float h1 = surfaceNetworkHeight(ux, uy, t, b->sub, work);
+        const float h2 = surfaceNetworkHeight(wx, wy, t, b->sub, work);
         const double eps = surfaceState.eps;
         const double product =
             (static_cast<double>(h1) - level) * (static_cast<double>(h2) - level);
@@ -613,8 +613,8 @@ struct PassageRungs {
         const int sub = subTriangleAt(*tri, x, y), sub1 = subTriangleAt(*tri, x1, y1),
                   sub2 = subTriangleAt(*tri, x2, y2);
         if (sub == 0 || sub1 == 0 || sub2 == 0) return false;
-        const float h1 = surfaceNetworkSubHeight(x1, y1, t, sub1, work);
-        const float h2 = surfaceNetworkSubHeight(x2, y2, t, sub2, work);
+        const float h1 = surfaceNetworkHeight(x1, y1, t, sub1, work);
+        const float h2 = surfaceNetworkHeight(x2, y2, t, sub2, work);
         if (!crosses(h1, h2, level)) return false;
         float xc = x, yc = y;
         surfaceSegmentCrossing(t, sub, level, x1, y1, h1, x2, y2, h2, xc, yc, work);
@@ -709,7 +709,6 @@ void surfaceTraceSubTriangles(const NetworkTriangle& tri, int t, const SubBounda
     // a few points however short it is.
     if (r.sameSide) n = std::max(n, 4);
     n = std::min(n, kMaxParts);
-    surfaceState.networkContour.subdivisions = n;
     if (n <= 1) return;
     const MapTransform& m = surfaceState.map;
     r.unit = surfaceState.networkSettings.contourStep /
@@ -772,7 +771,6 @@ void surfaceTraceSubTriangles(const NetworkTriangle& tri, int t, const SubBounda
 // False when the entry is no untraced crossing of t or no way through is found.
 bool surfaceContourSubdividedTriangles(float level, int t, int& start, int& edge, float* work)
 {
-    NetworkContourWorking& w = surfaceState.networkContour;
     NetworkPolylineBuffer& b = line();
     CurvedTriangle c;
     curvedTriangle(t, level, c, work);
@@ -830,15 +828,13 @@ bool surfaceContourSubdividedTriangles(float level, int t, int& start, int& edge
     if (exitEdge == 0) return false;
     const float xo = c.edge[exitEdge - 1].x[exitSlot], yo = c.edge[exitEdge - 1].y[exitSlot];
     surfaceAppendContourPoint(xo, yo, work);
-    w.entryX = xo;
-    w.entryY = yo;
     start = 0;
     edge = exitEdge;
     return true;
 }
 
-// The last untraced up crossing of t (on a boundary edge only, when asked): its edge, 0 when
-// there is none, and its point in entryX, entryY.
+// The edge of the last untraced up crossing of t (on a boundary edge only, when asked), 0 when
+// there is none.
 int curvedStart(int t, float level, bool boundaryOnly, float* work)
 {
     CurvedTriangle c;
@@ -851,8 +847,6 @@ int curvedStart(int t, float level, bool boundaryOnly, float* work)
         for (int i = 0; i < e.count; ++i) {
             if (!e.up[i] || (bits & crossingBit(c, k, i)) == 0) continue;
             found = k;
-            surfaceState.networkContour.entryX = e.x[i];
-            surfaceState.networkContour.entryY = e.y[i];
         }
     }
     return found;
@@ -915,7 +909,6 @@ size_t resumeAt(const std::vector<int>& met, size_t at, const Trail& trail, size
 // new start may have arisen, which finds the same next start as a scan from the first.
 void openLines(float level, const std::vector<int>& met, int& budget, Trail& trail, float* work)
 {
-    surfaceState.networkContour.openPiece = -1;
     size_t from = 0;
     bool traced = true;
     while (traced && budget > 0) {
@@ -954,7 +947,6 @@ void openLines(float level, const std::vector<int>& met, int& budget, Trail& tra
 
 void closedLines(float level, const std::vector<int>& met, int& budget, Trail& trail, float* work)
 {
-    surfaceState.networkContour.openPiece = 0;
     for (size_t at = 0; at < met.size() && budget > 0; ++at) {
         const int t = met[at];
         const float m = mark(work, t);
@@ -1000,11 +992,6 @@ int surfaceRawNeighbour(const float* work, int t, int k)
     return networkIndex(networkTriangleField(work, t, kTriNeighbour1 + k - 1));
 }
 
-float surfaceNetworkSubHeight(float x, float y, int t, int sub, float* work)
-{
-    return surfaceNetworkHeight(x, y, t, sub, work);
-}
-
 // ---- Appending --------------------------------------------------------------------------------
 
 void surfaceAppendContourPoint(float x, float y, float* work)
@@ -1048,30 +1035,6 @@ int surfaceSubdivisionCount(float x1, float y1, float x2, float y2)
     return static_cast<int>(parts) + 1;
 }
 
-// ---- Segment intersection -----------------------------------------------------------------------
-
-void surfaceIntersectSegments(float p1x, float p1y, float p2x, float p2y, float q1x, float q1y,
-                              float q2x, float q2y, int& flag, float& x, float& y)
-{
-    const double eps = surfaceState.eps;
-    flag = 0;
-    double m = std::max(std::fabs(static_cast<double>(p2x) - q2x),
-                        std::fabs(static_cast<double>(p2y) - q2y));
-    const double ax = static_cast<double>(p2x) - p1x, ay = static_cast<double>(p2y) - p1y;
-    const double bx = static_cast<double>(q2x) - q1x, by = static_cast<double>(q2y) - q1y;
-    const double cross = ax * by - ay * bx;
-    // Segments that end at one point give no distance to scale by: their own extents do.
-    if (m == 0.0) m = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)});
-    if (!(m > 0.0) || !(std::fabs(cross) / m / m >= 100.0 * eps)) return;
-    const double cx = static_cast<double>(q1x) - p1x, cy = static_cast<double>(q1y) - p1y;
-    const double s = (cx * by - cy * bx) / cross;  // along P1-P2
-    const double u = (cx * ay - cy * ax) / cross;  // along Q1-Q2
-    if (!(s >= -eps && s <= 1.0 + eps && u >= -eps && u <= 1.0 + eps)) return;
-    flag = -1;
-    x = surfaceNarrow(q1x + u * bx);
-    y = surfaceNarrow(q1y + u * by);
-}
-
 // ---- One step -----------------------------------------------------------------------------------
 
 namespace {
@@ -1092,7 +1055,7 @@ void surfaceTriangleCrossings(const NetworkTriangle& tri, int t, int edge, float
     const NetworkContourWorking& w = surfaceState.networkContour;
     const int j = edge, jb = next(j), jc = next(jb);
     const NetworkCorner A = tri.corner(j - 1), B = tri.corner(jb - 1), C = tri.corner(jc - 1);
-    const NetworkCorner G{tri.gx, tri.gy, surfaceNetworkSubHeight(tri.gx, tri.gy, t, j, work)};
+    const NetworkCorner G{tri.gx, tri.gy, surfaceNetworkHeight(tri.gx, tri.gy, t, j, work)};
     int& n = way.spokes;
     n = 0;
     auto spoke = [&](int sub, const NetworkCorner& from, const NetworkCorner& to) {
@@ -1231,7 +1194,6 @@ void surfaceContourNetworkLevels(float level, int wsize, float* work, NetworkLev
     b.count = 0;
     b.continuedFromBefore = 0;
     b.continuesAfter = 0;
-    w.openPiece = 0;
     if (onSurface) {
         c.labelsOn = labelsOn;
         c.labelSkip = labelSkip;

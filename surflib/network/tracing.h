@@ -38,11 +38,6 @@ void surfaceContourNetworkLevels(float level, int wsize, float* work,
 // crossing has been traced already.
 bool surfaceTraceNetworkContour(float level, int t, int& start, int& edge, float* work);
 
-// Crossing of two segments P1-P2 and Q1-Q2: flag -1 and the point (on Q1-Q2) when they cross
-// within eps of both segments, flag 0 when they are parallel or miss each other.
-void surfaceIntersectSegments(float p1x, float p1y, float p2x, float p2y, float q1x, float q1y,
-                              float q2x, float q2y, int& flag, float& x, float& y);
-
 // Parts (1..50) of a passage from (x1, y1) to (x2, y2) (normalised units): one per contour
 // step of the map's diagonal.
 int surfaceSubdivisionCount(float x1, float y1, float x2, float y2);
@@ -86,8 +81,6 @@ struct NetworkTriangle {
 NetworkTriangle surfaceNetworkTriangle(const float* work, int t);
 // True when every vertex height of the triangle is a finite number.
 bool surfaceTriangleHeightsFinite(const NetworkTriangle& tri);
-// The height of the current method at (x, y) in sub-triangle sub of triangle t.
-float surfaceNetworkSubHeight(float x, float y, int t, int sub, float* work);
 // The crossing of the level on the segment (x1, y1, h1) - (x2, y2, h2) in sub-triangle sub of
 // t; the end coordinates are not changed.
 void surfaceSegmentCrossing(int t, int sub, float level, float x1, float y1, float h1, float x2,

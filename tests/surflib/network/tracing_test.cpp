@@ -135,36 +135,6 @@ TEST_F(NetworkTracing, SubdivisionCountIsOnePartPerContourStepOfTheDiagonal)
     EXPECT_EQ(surfaceSubdivisionCount(0.0f, 0.0f, 0.5f, 0.5f), 50);
 }
 
-TEST_F(NetworkTracing, SegmentsIntersectWithinTheirEnds)
-{
-    struct Case {
-        float p[4], q[4];
-        int flag;
-        float x, y;
-    };
-    const Case cases[] = {
-        {{0, 0, 1, 1}, {0, 1, 1, 0}, -1, 0.5f, 0.5f},
-        {{0, 0, 1, 0}, {0.25f, -1, 0.25f, 1}, -1, 0.25f, 0.0f},
-        {{0, 0, 1, 1}, {0, 1, 1, 2}, 0, 0, 0},          // parallel
-        {{0, 0, 1, 1}, {2, 0, 3, -1}, 0, 0, 0},         // the lines meet beyond the ends
-        {{0, 0, 1, 0}, {1, -1, 1, 1}, -1, 1.0f, 0.0f},  // at an end
-        {{0, 0, 1, 1}, {1, 0, 1, 1}, -1, 1.0f, 1.0f},   // both end at one point
-        {{0, 0, 1, 1}, {0.5f, 0.5f, 1, 1}, 0, 0, 0},    // one line, ending at one point
-        {{1, 1, 1, 1}, {1, 1, 1, 1}, 0, 0, 0},          // no segments at all
-    };
-    for (const Case& c : cases) {
-        int flag = 7;
-        float x = -9.0f, y = -9.0f;
-        surfaceIntersectSegments(c.p[0], c.p[1], c.p[2], c.p[3], c.q[0], c.q[1], c.q[2], c.q[3],
-                                 flag, x, y);
-        EXPECT_EQ(flag, c.flag);
-        if (c.flag == -1) {
-            EXPECT_NEAR(x, c.x, 1e-6f);
-            EXPECT_NEAR(y, c.y, 1e-6f);
-        }
-    }
-}
-
 TEST_F(NetworkTracing, EdgeCrossingsFollowTheCubicOfTheEdge)
 {
     build(gridOf(3, tilted));
