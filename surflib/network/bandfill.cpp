@@ -705,7 +705,7 @@ void ADTFIL(const float& z1, const float& z2, const int& code, const int& lines,
         s.currentPenCode = pen;
         surfaceSelectPen(pen);
         for (const float level : {low, high}) {
-            surfaceContourNetworkLevels(bandBound(level), wsize, work);
+            surfaceContourNetworkLevel(bandBound(level), wsize, work);
             if (s.levels.count >= 0 && s.levels.count < kSurfaceMaxLevels) {
                 surfaceListDrawnLevel(level, pen);
             } else {

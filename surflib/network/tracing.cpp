@@ -480,7 +480,7 @@ int partnerOf(const SubBoundary& b, int i, int t, float level, float* work)
     return nx;
 }
 
-// The rungs of one passage through a sub-triangle (see surfaceTraceSubTriangles).
+// The rungs of one passage through a sub-triangle (see tracePassage).
 // The sub-triangle of the centroid split of tri that holds (x, y), 0 outside the triangle.
 int subTriangleAt(const NetworkTriangle& tri, float x, float y)
 {
@@ -686,8 +686,8 @@ int stepToHalve(const PassagePoints& pts, double longer)
 // half of the 49 when the count is large); the points left then go, one at a time, half-way
 // into the longest steps, first where the line bends, so that a smooth curve through the
 // points cannot swing out of the triangle.
-void surfaceTraceSubTriangles(const NetworkTriangle& tri, int t, const SubBoundary& b, int i, int j,
-                              int dir, float level, float* work)
+void tracePassage(const NetworkTriangle& tri, int t, const SubBoundary& b, int i, int j, int dir,
+                  float level, float* work)
 {
     const SubCrossing& p = b.cr[i];
     const SubCrossing& q = b.cr[j];
@@ -769,7 +769,7 @@ void surfaceTraceSubTriangles(const NetworkTriangle& tri, int t, const SubBounda
 // One step of the curved mode: the line enters t at the up crossing of edge `edge`, passes
 // through the sub-triangles and leaves at a down crossing, whose edge is returned in edge.
 // False when the entry is no untraced crossing of t or no way through is found.
-bool surfaceContourSubdividedTriangles(float level, int t, int& start, int& edge, float* work)
+bool surfaceTraceCurvedStep(float level, int t, int& start, int& edge, float* work)
 {
     NetworkPolylineBuffer& b = line();
     CurvedTriangle c;
@@ -807,7 +807,7 @@ bool surfaceContourSubdividedTriangles(float level, int t, int& start, int& edge
         }
         if (i < 0 || sb.n % 2 != 0 || !sb.cr[i].up) break;
         const int j = partnerOf(sb, i, t, level, work);
-        surfaceTraceSubTriangles(c.tri, t, sb, i, j, j == (i + 1) % sb.n ? 1 : -1, level, work);
+        tracePassage(c.tri, t, sb, i, j, j == (i + 1) % sb.n ? 1 : -1, level, work);
         const SubCrossing& q = sb.cr[j];
         if (q.kind < kSpokeAtB) {
             exitEdge = s;
@@ -1049,8 +1049,8 @@ struct TriangleWay {
 
 // Straight mode: the line has entered on edge A-B (edge `edge` of t) and lies in sub-triangle
 // A-B-G; a spoke whose ends lie on either side of the level is crossed; the exit edge follows.
-void surfaceTriangleCrossings(const NetworkTriangle& tri, int t, int edge, float level,
-                              TriangleWay& way, float* work)
+void straightWay(const NetworkTriangle& tri, int t, int edge, float level, TriangleWay& way,
+                 float* work)
 {
     const NetworkContourWorking& w = surfaceState.networkContour;
     const int j = edge, jb = next(j), jc = next(jb);
@@ -1097,8 +1097,7 @@ bool surfaceTraceNetworkContour(float level, int t, int& start, int& edge, float
     NetworkPolylineBuffer& b = line();
     NetworkContourWorking& w = s.networkContour;
     if (edge < 1 || edge > 3) return false;
-    if (surfaceFlagOn(w.curvedContours))
-        return surfaceContourSubdividedTriangles(level, t, start, edge, work);
+    if (surfaceFlagOn(w.curvedContours)) return surfaceTraceCurvedStep(level, t, start, edge, work);
     const NetworkTriangle tri = surfaceNetworkTriangle(work, t);
 
     if (start != 0) {
@@ -1123,7 +1122,7 @@ bool surfaceTraceNetworkContour(float level, int t, int& start, int& edge, float
     if (b.count <= 0) return false;
 
     TriangleWay way;
-    surfaceTriangleCrossings(tri, t, edge, level, way, work);
+    straightWay(tri, t, edge, level, way, work);
     for (int p = 0; p < way.spokes; ++p) {
         surfaceAppendContourPoint(way.points[p][0], way.points[p][1], work);
     }
@@ -1136,7 +1135,7 @@ bool surfaceTraceNetworkContour(float level, int t, int& start, int& edge, float
 
 // ---- Per level ------------------------------------------------------------------------------------
 
-void surfaceContourNetworkLevels(float level, int wsize, float* work, NetworkLevelIndex* index)
+void surfaceContourNetworkLevel(float level, int wsize, float* work, NetworkLevelIndex* index)
 {
     (void)wsize;
     SurfaceLibraryState& s = surfaceState;

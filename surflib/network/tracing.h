@@ -28,8 +28,8 @@ class NetworkLevelIndex;
 // edges of excluded regions) first, then closed lines.  Leaves every working mark 0.  The
 // levels of one map share an index of the triangles each level meets (built for one level
 // when none is given); the network and its marks must not change meanwhile.
-void surfaceContourNetworkLevels(float level, int wsize, float* work,
-                                 NetworkLevelIndex* index = nullptr);
+void surfaceContourNetworkLevel(float level, int wsize, float* work,
+                                NetworkLevelIndex* index = nullptr);
 
 // One step of a line through triangle t, entered through edge `edge` (1..3) (in the
 // subdivided mode at its crossing that rises through the level counter-clockwise).  start: on
