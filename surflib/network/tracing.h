@@ -17,6 +17,11 @@
 // triangle whose edges still hold crossings not yet traced (one bit per crossing); the marks
 // of regions (networkInRegion) stay.  Every routine here works on a network already checked
 // by surfaceNetworkStatus.
+//
+// The routines live by role: tracing.cpp the phases of a level and the straight step,
+// curved_tracing.cpp the subdivided step, line_buffer.cpp the buffer, tracing_crossings.cpp
+// the crossings of an edge or a segment, tracing_output.cpp labels and drawing;
+// tracing_internal.h holds what those files share among themselves only.
 #ifndef SURFLIB_NETWORK_TRACING_H
 #define SURFLIB_NETWORK_TRACING_H
 
