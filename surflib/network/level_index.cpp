@@ -4,6 +4,7 @@
 #include "network/level_index.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -85,26 +86,73 @@ double showableStepOf(const float* work, int t, double low, double high)
     return std::isfinite(step) && step > 0.0 ? step : 0.0;
 }
 
+// Each triangle 1 .. T outside the contoured part (entry 0 unused).
+std::vector<char> excludedTriangles(const float* work, int T)
+{
+    std::vector<char> excluded(static_cast<size_t>(T) + 1, 1);
+    for (int t = 1; t <= T; ++t)
+        excluded[static_cast<size_t>(t)] = networkExcluded(work, t) ? 1 : 0;
+    return excluded;
+}
+
+// The heights at which triangle t can meet a level: between its vertex heights; with curved
+// lines of the cubic patch also where an edge curve reaches; with curved lines of another
+// method every height (the index keeps no bound of them).
+void meetingRange(const float* work, int t, bool curved, double& lo, double& hi)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    lo = kInf;
+    hi = -kInf;
+    for (int k = 1; k <= 3; ++k) {
+        const double z = networkZ(work, networkVertex(work, t, k));
+        lo = std::min(lo, z);
+        hi = std::max(hi, z);
+    }
+    if (!curved) return;
+    if (surfaceState.networkSettings.interpolationMethod != 2) {
+        lo = -kInf;
+        hi = kInf;
+        return;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        widenByEdgeCurve(work, networkVertex(work, t, k), networkVertex(work, t, k % 3 + 1), lo,
+                         hi);
+    }
+}
+
+// The range rounded outwards to single precision, so that the float range holds the double one.
+void roundOutwards(double lo, double hi, float& low, float& high)
+{
+    low = static_cast<float>(lo);
+    high = static_cast<float>(hi);
+    if (static_cast<double>(low) > lo)
+        low = std::nextafter(low, -std::numeric_limits<float>::infinity());
+    if (static_cast<double>(high) < hi)
+        high = std::nextafter(high, std::numeric_limits<float>::infinity());
+}
+
 }  // namespace
 
 NetworkLevelIndex::NetworkLevelIndex(const float* work)
     : curved_(surfaceFlagOn(surfaceState.networkContour.curvedContours)), work_(work)
 {
     const int T = std::max(0, surfaceState.network.triangleCount);
-    const auto size = static_cast<size_t>(T) + 1;
-    low_.assign(size, 0.0f);
-    high_.assign(size, 0.0f);
-    candidate_.assign(size, 0);
-    std::vector<char> excluded(size, 1);
-    std::vector<int> eligible;
-    for (int t = 1; t <= T; ++t)
-        excluded[static_cast<size_t>(t)] = networkExcluded(work, t) ? 1 : 0;
-    const bool cubic = surfaceState.networkSettings.interpolationMethod == 2;
-    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<char> excluded = excludedTriangles(work, T);
+    markStartCandidates(excluded);
+    const std::vector<int> eligible = storeRanges(excluded);
+    if (eligible.empty()) return;
+    const long long entries = planBuckets(eligible);
+    fillBuckets(eligible, entries);
+}
+
+void NetworkLevelIndex::markStartCandidates(const std::vector<char>& excluded)
+{
+    const int T = static_cast<int>(excluded.size()) - 1;
+    candidate_.assign(excluded.size(), 0);
     for (int t = 1; t <= T; ++t) {
         const auto i = static_cast<size_t>(t);
         for (int k = 1; k <= 3; ++k) {
-            const int nb = networkNeighbour(work, t, k);
+            const int nb = networkNeighbour(work_, t, k);
             if (excluded[i] != 0) {
                 if (nb >= 1 && nb <= T && excluded[static_cast<size_t>(nb)] == 0)
                     candidate_[static_cast<size_t>(nb)] = 1;
@@ -112,37 +160,31 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
                 candidate_[i] = 1;
             }
         }
-        if (excluded[i] != 0) continue;
-        eligible.push_back(t);
-        double lo = kInf, hi = -kInf;
-        for (int k = 1; k <= 3; ++k) {
-            const double z = networkZ(work, networkVertex(work, t, k));
-            lo = std::min(lo, z);
-            hi = std::max(hi, z);
-        }
-        if (curved_) {
-            if (!cubic) {
-                lo = -kInf;
-                hi = kInf;
-            } else {
-                for (int k = 1; k <= 3; ++k) {
-                    widenByEdgeCurve(work, networkVertex(work, t, k),
-                                     networkVertex(work, t, k % 3 + 1), lo, hi);
-                }
-            }
-        }
-        // Rounded outwards, so that the float range holds the double one.
-        low_[i] = static_cast<float>(lo);
-        high_[i] = static_cast<float>(hi);
-        if (static_cast<double>(low_[i]) > lo)
-            low_[i] = std::nextafter(low_[i], -std::numeric_limits<float>::infinity());
-        if (static_cast<double>(high_[i]) < hi)
-            high_[i] = std::nextafter(high_[i], std::numeric_limits<float>::infinity());
     }
-    if (eligible.empty()) return;
+}
 
-    // Buckets of equal height over the finite ranges: as many as the triangles while each
-    // triangle spans few of them, fewer where the ranges are wide.
+std::vector<int> NetworkLevelIndex::storeRanges(const std::vector<char>& excluded)
+{
+    low_.assign(excluded.size(), 0.0f);
+    high_.assign(excluded.size(), 0.0f);
+    std::vector<int> eligible;
+    for (size_t i = 1; i < excluded.size(); ++i) {
+        if (excluded[i] != 0) continue;
+        const int t = static_cast<int>(i);
+        eligible.push_back(t);
+        double lo = 0.0, hi = 0.0;
+        meetingRange(work_, t, curved_, lo, hi);
+        roundOutwards(lo, hi, low_[i], high_[i]);
+    }
+    return eligible;
+}
+
+// Buckets of equal height over the finite ranges: as many as the triangles while each triangle
+// spans few of them, fewer where the ranges are wide.
+long long NetworkLevelIndex::planBuckets(const std::vector<int>& eligible)
+{
+    assert(!eligible.empty());
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     double top = -kInf;
     base_ = kInf;
     for (const int t : eligible) {
@@ -153,10 +195,29 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
     if (!std::isfinite(base_)) base_ = std::isfinite(top) ? top : 0.0;
     if (!(top > base_)) top = base_;
     const long long count = static_cast<long long>(eligible.size());
-    long long entries = 0;
-    // A triangle whose range spans the share f of the heights takes at most f B + 2 of B
-    // buckets: the count is started where that bound keeps within the entries allowed, so that
-    // it is seldom halved below.
+    buckets_ = firstBucketCount(eligible, top);
+    for (;;) {
+        width_ = (top - base_) / buckets_;
+        if (!(width_ > 0.0) || !std::isfinite(width_)) {
+            buckets_ = 1;
+            width_ = 1.0;
+        }
+        long long entries = 0;
+        for (const int t : eligible) {
+            const auto i = static_cast<size_t>(t);
+            entries += bucketOf(high_[i]) - bucketOf(low_[i]) + 1;
+        }
+        if (buckets_ == 1 || entries <= kEntriesPerTriangle * count + 64) return entries;
+        buckets_ = (buckets_ + 1) / 2;
+    }
+}
+
+// A triangle whose range spans the share f of the heights base_ .. top takes at most f B + 2 of
+// B buckets: the count starts where that bound keeps within the entries allowed, so that it is
+// seldom halved.
+int NetworkLevelIndex::firstBucketCount(const std::vector<int>& eligible, double top) const
+{
+    const auto count = static_cast<double>(eligible.size());
     double spanned = 0.0;
     if (top > base_) {
         for (const int t : eligible) {
@@ -166,22 +227,15 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
             if (hi > lo) spanned += (hi - lo) / (top - base_);
         }
     }
-    const double fits = spanned > 0.0 ? static_cast<double>(count) / spanned : 1.0e18;
-    buckets_ = static_cast<int>(std::clamp(fits, 1.0, static_cast<double>(count)));
-    for (;;) {
-        width_ = (top - base_) / buckets_;
-        if (!(width_ > 0.0) || !std::isfinite(width_)) {
-            buckets_ = 1;
-            width_ = 1.0;
-        }
-        entries = 0;
-        for (const int t : eligible) {
-            const auto i = static_cast<size_t>(t);
-            entries += bucketOf(high_[i]) - bucketOf(low_[i]) + 1;
-        }
-        if (buckets_ == 1 || entries <= kEntriesPerTriangle * count + 64) break;
-        buckets_ = (buckets_ + 1) / 2;
-    }
+    const double fits = spanned > 0.0 ? count / spanned : 1.0e18;
+    return static_cast<int>(std::clamp(fits, 1.0, count));
+}
+
+// Lists each triangle in every bucket its range reaches: counts, their running sums as the
+// buckets' starts, then the triangles in ascending order, so that every bucket lists them in
+// order.
+void NetworkLevelIndex::fillBuckets(const std::vector<int>& eligible, long long entries)
+{
     first_.assign(static_cast<size_t>(buckets_) + 1, 0);
     for (const int t : eligible) {
         const auto i = static_cast<size_t>(t);
@@ -190,13 +244,15 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
     }
     for (int b = 0; b < buckets_; ++b)
         first_[static_cast<size_t>(b) + 1] += first_[static_cast<size_t>(b)];
+    assert(first_.back() == entries);
     items_.assign(static_cast<size_t>(entries), 0);
     std::vector<int> fill(first_.begin(), first_.end() - 1);
-    // Triangles in ascending order, so that every bucket lists them in order.
     for (const int t : eligible) {
         const auto i = static_cast<size_t>(t);
-        for (int b = bucketOf(low_[i]); b <= bucketOf(high_[i]); ++b)
+        for (int b = bucketOf(low_[i]); b <= bucketOf(high_[i]); ++b) {
+            assert(fill[static_cast<size_t>(b)] < first_[static_cast<size_t>(b) + 1]);
             items_[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = t;
+        }
     }
 }
 

@@ -46,6 +46,14 @@ public:
     bool marksCleared = false;
 
 private:
+    // The steps of the construction, in order.  excluded: by triangle number, set for the
+    // triangles outside the contoured part; eligible: the others, ascending.
+    void markStartCandidates(const std::vector<char>& excluded);
+    std::vector<int> storeRanges(const std::vector<char>& excluded);  // returns eligible
+    long long planBuckets(const std::vector<int>& eligible);  // returns the entries of items_
+    int firstBucketCount(const std::vector<int>& eligible, double top) const;
+    void fillBuckets(const std::vector<int>& eligible, long long entries);
+
     int bucketOf(double z) const;
     bool meets(int t, float level) const;
 
