@@ -94,6 +94,7 @@ void curvedTriangle(int t, float level, CurvedTriangle& c, float* work)
 
 int crossingBit(const CurvedTriangle& c, int k, int slot)
 {
+    assert(k >= 1 && k <= 3 && slot >= 0 && slot <= 1);
     const int base = 2 * (k - 1);
     return 1 << (c.edge[k - 1].count == 2 ? base + slot : base + 1);
 }
@@ -166,6 +167,8 @@ void subBoundary(CurvedTriangle& c, int t, int s, float level, SubBoundary& b, f
     b.c[2] = {tri.gx, tri.gy, c.zG};
     b.n = 0;
     const EdgeCrossings& e = c.edge[s - 1];
+    // Two crossings on the edge and one on each spoke at most: the four places of cr.
+    assert(e.count >= 0 && e.count <= 2);
     for (int i = 0; i < e.count; ++i) {
         b.cr[b.n++] = {i, e.x[i], e.y[i], placeOnSide(b.c[0], b.c[1], e.x[i], e.y[i]), e.up[i]};
     }
@@ -269,6 +272,7 @@ bool lowAt(float x, float y, int t, int sub, float level, float* work)
 // joined inside (the straight way between their middles stays low), else to the one before.
 int partnerOf(const SubBoundary& b, int i, int t, float level, float* work)
 {
+    assert((b.n == 2 || b.n == 4) && i >= 0 && i < b.n);
     if (b.n == 2) return 1 - i;
     const int nx = (i + 1) % 4, pv = (i + 3) % 4;
     auto middle = [&](int from, int to, float& x, float& y) {
@@ -497,6 +501,7 @@ int stepToHalve(const PassagePoints& pts, double longer)
 void tracePassage(const NetworkTriangle& tri, int t, const SubBoundary& b, int i, int j, int dir,
                   float level, float* work)
 {
+    assert(i >= 0 && i < b.n && j >= 0 && j < b.n);
     const SubCrossing& p = b.cr[i];
     const SubCrossing& q = b.cr[j];
     int n = surfaceSubdivisionCount(p.x, p.y, q.x, q.y);
@@ -543,6 +548,8 @@ void tracePassage(const NetworkTriangle& tri, int t, const SubBoundary& b, int i
     pts.y[0] = p.y;
     pts.x[parts] = q.x;
     pts.y[parts] = q.y;
+    // The crossing at the far end stops every search for the next point found.
+    assert(found[parts]);
     int before = 0;
     for (int k = 1; k < parts; ++k) {
         if (found[k]) {
@@ -578,6 +585,7 @@ void tracePassage(const NetworkTriangle& tri, int t, const SubBoundary& b, int i
 
 bool curvedStep(float level, int t, int& start, int& edge, float* work)
 {
+    assert(edge >= 1 && edge <= 3);
     CurvedTriangle c;
     curvedTriangle(t, level, c, work);
     int bits = untracedBits(work, t, c);

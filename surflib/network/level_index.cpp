@@ -266,6 +266,7 @@ int NetworkLevelIndex::bucketOf(double z) const
 
 bool NetworkLevelIndex::meets(int t, float level) const
 {
+    assert(t >= 1 && static_cast<size_t>(t) < low_.size());
     const auto i = static_cast<size_t>(t);
     // Straight lines: a vertex below the level and one on or above it.
     if (!curved_) return low_[i] < level && level <= high_[i];
@@ -277,6 +278,7 @@ const std::vector<int>& NetworkLevelIndex::meeting(float level)
     met_.clear();
     if (buckets_ < 1 || std::isnan(level)) return met_;
     const auto b = static_cast<size_t>(bucketOf(level));
+    assert(b + 1 < first_.size());
     for (int j = first_[b]; j < first_[b + 1]; ++j) {
         const int t = items_[static_cast<size_t>(j)];
         if (meets(t, level)) met_.push_back(t);

@@ -19,6 +19,7 @@
 #ifndef SURFLIB_NETWORK_LEVEL_INDEX_H
 #define SURFLIB_NETWORK_LEVEL_INDEX_H
 
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -41,7 +42,11 @@ public:
     // with step 0: its range still bounds the spans, and its step is not worked out.
     void addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked = nullptr) const;
     // A triangle where an open line may start: one beside the hull or an excluded triangle.
-    bool startCandidate(int t) const { return candidate_[static_cast<std::size_t>(t)] != 0; }
+    bool startCandidate(int t) const
+    {
+        assert(t >= 1 && static_cast<std::size_t>(t) < candidate_.size());
+        return candidate_[static_cast<std::size_t>(t)] != 0;
+    }
     // The tracer's working marks are cleared once, at the first level of the map.
     bool marksCleared = false;
 

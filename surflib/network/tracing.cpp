@@ -119,6 +119,7 @@ void markStartCandidates(const NetworkLevelIndex& index, const std::vector<int>&
 // an earlier triangle the walk passed.  Those before it gave no start and were not touched.
 size_t resumeAt(const std::vector<int>& met, size_t at, const Trail& trail, size_t from)
 {
+    assert(at < met.size() && from <= trail.size());
     int lowest = met[at];
     for (size_t i = from; i < trail.size(); ++i) lowest = std::min(lowest, trail[i]);
     return static_cast<size_t>(std::lower_bound(met.begin(), met.end(), lowest) - met.begin());
@@ -267,6 +268,7 @@ void straightWay(const NetworkTriangle& tri, int t, int edge, float level, Trian
     }
     int roots = 0;
     float x2 = 0.0f, y2 = 0.0f;
+    assert(n >= 1 && n <= 2 && way.exitEdge >= 1);
     surfaceEdgeCubicCrossings(t, way.exitEdge, level, w.previousX, w.previousY, roots,
                               way.points[n][0], way.points[n][1], x2, y2, work);
 }
@@ -278,6 +280,7 @@ bool surfaceTraceNetworkContour(float level, int t, int& start, int& edge, float
     SurfaceLibraryState& s = surfaceState;
     NetworkPolylineBuffer& b = line();
     NetworkContourWorking& w = s.networkContour;
+    assert(t >= 1 && t <= s.network.triangleCount);
     if (edge < 1 || edge > 3) return false;
     if (surfaceFlagOn(w.curvedContours)) return curvedStep(level, t, start, edge, work);
     const NetworkTriangle tri = surfaceNetworkTriangle(work, t);

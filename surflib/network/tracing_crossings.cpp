@@ -60,6 +60,7 @@ void cubicRoots(const double c[4], double lo, double hi, double tol, Roots& root
         const double r = -d / b;
         if (r > lo && r < hi) cuts[nc++] = r;
     }
+    assert(nc <= 3);
     cuts[nc++] = hi;
     // An extremum within tol of the level is one touching root; the sign changes that
     // rounding may leave right beside it are part of the same touch.
