@@ -135,7 +135,7 @@ int surfaceAddNetworkPoint(int kind, const NewPoint& np, int& point, bool& insid
     n.pointCount = p;
     s.grid.pointCount = p;
     const int inserted = onEdge.t != 0 ? surfaceSplitNetworkEdge(p, onEdge.t, onEdge.k, work)
-                                       : surfaceInsertIntoNetwork(p, work);
+                                       : surfaceLocateAndInsert(p, work);
     if (inserted != 0) {
         n.pointCount = N;
         s.grid.pointCount = N;
@@ -349,7 +349,7 @@ void restoreSwaps(const std::set<Edge>& fixed, float* work)
             for (int k = 1; k <= 3; ++k) {
                 const int a = networkVertex(work, t, k), b = networkVertex(work, t, k % 3 + 1);
                 if (fixed.count(undirected(a, b)) != 0) continue;
-                if (surfaceTestRegionEdgeSwap(t, k, work)) swapped = true;
+                if (surfaceSwapRegionEdge(t, k, work)) swapped = true;
             }
         }
         if (!swapped) return;

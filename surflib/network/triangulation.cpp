@@ -375,7 +375,7 @@ int surfaceFindEdgeOwner(int a, int b, int from, int& k, const float* work)
     return 0;
 }
 
-int surfaceInsertNetworkPoint(int p, int start, std::vector<int>& created, float* work)
+int surfaceInsertOutsideHull(int p, int start, std::vector<int>& created, float* work)
 {
     NetworkLayout& n = surfaceState.network;
     const int N = n.pointCount;
@@ -471,7 +471,7 @@ void surfaceSwapEdges(int p, std::vector<int>& triangles, float* work)
     }
 }
 
-bool surfaceTestRegionEdgeSwap(int t, int k, float* work)
+bool surfaceSwapRegionEdge(int t, int k, float* work)
 {
     const Triangle T = readTriangle(work, t);
     const int k0 = k - 1;
@@ -485,7 +485,7 @@ bool surfaceTestRegionEdgeSwap(int t, int k, float* work)
     return swapDiagonal(work, t, T, k0, u, U);
 }
 
-int surfaceInsertIntoNetwork(int p, float* work)
+int surfaceLocateAndInsert(int p, float* work)
 {
     NetworkLayout& n = surfaceState.network;
     NetworkWorking& w = surfaceState.networkWork;
@@ -500,7 +500,7 @@ int surfaceInsertIntoNetwork(int p, float* work)
         const int status = splitAt(p, triangle, edge - 1, created, work);
         if (status != 0) return status;
     } else {
-        const int status = surfaceInsertNetworkPoint(p, n.hullStart, created, work);
+        const int status = surfaceInsertOutsideHull(p, n.hullStart, created, work);
         if (status == kTriangleTableFull) return status;
         if (status == kInsertNothingVisible) {
             // On the hull's boundary: split the hull edge it lies on.
@@ -630,13 +630,13 @@ int sweep(int& N, float* work, bool& removed)
     for (int p = 4; p <= N;) {
         n.pointCount = N;
         created.clear();
-        int status = surfaceInsertNetworkPoint(p, start, created, work);
+        int status = surfaceInsertOutsideHull(p, start, created, work);
         if (status == 0) {
             surfaceSwapEdges(p, created, work);
         } else if (status == kInsertNothingVisible) {
             if (rowsMoved) boundRows();
             rowsMoved = false;
-            status = surfaceInsertIntoNetwork(p, work);
+            status = surfaceLocateAndInsert(p, work);
         }
         if (status == kTriangleTableFull) {
             hullEdgeHints.clear();
