@@ -572,7 +572,7 @@ void TRIADD(const int& kind, const float& x, const float& y, const float& z, con
 // them, 1003 (or 1071), and the points added so far stay, no triangle marked.  A polygon whose
 // sides cannot all be made network edges (a side that folds back on itself within the
 // tolerance, as along a sliver triangle) is refused the same way: 1079, the points added so far
-// stay, no triangle marked, and the map is drawn as before the call.
+// stay, no triangle marked.
 void TRIREG(const int& kind, const int& n, const float* x, const float* y, const float* z,
             const float* dzdx, const float* dzdy, const int& regionKind, const int& wsize,
             float* work);
