@@ -12,9 +12,10 @@
 // Sizes and places are in cells of the window grid (GetGridArea gives the screen's grid and
 // the cell size in pixels).  Columns count from a window's left edge; rows count upward from
 // its bottom edge: a widget at row r has its lower edge r cells above the window's bottom, so
-// row 0 is the lowest row and row 2 stands near the bottom, not the top.  A graphics frame is backed by a bitmap of its pixel size; after
-// RegisterTARV, GetBitmap sends the graphics kernel's drawing to that bitmap and a print job's
-// page (PDF, A4 landscape) takes the kernel's drawing while it is open.
+// row 0 is the lowest row and row 2 stands near the bottom, not the top.  A graphics frame is
+// backed by a bitmap of its pixel size; after RegisterTARV, GetBitmap sends the graphics
+// kernel's drawing to that bitmap and a print job's page (PDF, A4 landscape) takes the kernel's
+// drawing while it is open.
 //
 // How the program is driven is chosen at WinInit: with TPANEL_SCRIPT naming a file, the actions
 // come from that script (see the end of this header); a window on a display is the other way.

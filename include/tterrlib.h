@@ -176,9 +176,10 @@ using SurfaceHeightFunction = float (*)(const float& x, const float& y);
 // that rounds to its height, is left out too.  The first level and the last are always drawn,
 // so the map covers the whole range asked: a plane that fills the map shows about a thousand
 // levels, however many are asked for, in time that follows the levels drawn.  Pens, label
-// rhythm and the level list count the levels drawn.  switch 0 plain lines, 1 smoothed lines.  work: wsize words, of which the map
-// writes 2 * nx * ny (after the 4 npts words of the data points when markers of a random-point
-// map are on); it keeps the map's grid for ADDCON, ADDFIL, CONPTS, CONHGT and cross-sections.
+// rhythm and the level list count the levels drawn.  switch 0 plain lines, 1 smoothed lines.
+// work: wsize words, of which the map writes 2 * nx * ny (after the 4 npts words of the data
+// points when markers of a random-point map are on); it keeps the map's grid for ADDCON,
+// ADDFIL, CONPTS, CONHGT and cross-sections.
 // A cross-section needs 3 max(nx, ny) words more, ADDFIL 3 * nx * ny + 1000 in all (else 1003).
 // GRDCON works in a 3800-word array of its own: at most 1900 nodes.
 // Reports 1003 (workspace short or none), 1005, 1013 (no map area), 1015, 1016 (empty window),
@@ -568,7 +569,10 @@ void TRIADD(const int& kind, const float& x, const float& y, const float& z, con
 // kind as for TRIADD; regionKind out of 0..2 warns -1021 and gives 2.  n below 3: 1069.  A
 // polygon given clockwise warns -1078; one that crosses itself: 1079.  Besides its n vertices
 // the polygon adds a point at each network edge its sides cross, 36 words each: no room for
-// them, 1003 (or 1071), and the points added so far stay, no triangle marked.
+// them, 1003 (or 1071), and the points added so far stay, no triangle marked.  A polygon whose
+// sides cannot all be made network edges (a side that folds back on itself within the
+// tolerance, as along a sliver triangle) is refused the same way: 1079, the points added so far
+// stay, no triangle marked.
 void TRIREG(const int& kind, const int& n, const float* x, const float* y, const float* z,
             const float* dzdx, const float* dzdy, const int& regionKind, const int& wsize,
             float* work);

@@ -179,9 +179,7 @@ bool writePngFile(cairo_surface_t* surface, const char* fileName)
                    cairo_image_surface_get_height(surface),
                    cairo_image_surface_get_stride(surface)};
     if (im.data == nullptr || im.width <= 0 || im.height <= 0) return false;
-    unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    int count =
-        std::clamp(im.height / kRowsPerBand, 1, std::min(kMaxBands, static_cast<int>(hardware)));
+    int count = std::clamp(im.height / kRowsPerBand, 1, std::min(kMaxBands, usableCores()));
     std::vector<Band> bands(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
         Band& b = bands[static_cast<size_t>(k)];

@@ -439,6 +439,11 @@ void deviceCloseAll();
 // Writes an image surface as a PNG file (fast compression); false when the file cannot be made.
 bool writePngFile(cairo_surface_t* surface, const char* fileName);
 
+// ---- threads ----
+// The processors this process may run on (its affinity mask: taskset, a container's CPU set),
+// which is what work split over threads can use; threads beyond them only take turns.
+int usableCores();
+
 // ---- colour ----
 void paletteColour(int index, double& r, double& g, double& b);
 

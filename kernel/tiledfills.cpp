@@ -129,8 +129,7 @@ bool fillInStripes(DeviceState& d, TiledFills& t, bool wait)
     cairo_surface_get_device_scale(image, &sx, &sy);
     if (ox != 0.0 || oy != 0.0 || sx != 1.0 || sy != 1.0) return false;
     const int rows = cairo_image_surface_get_height(image);
-    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int count = std::clamp(rows / kRowsPerStripe, 1, std::min(kMaxStripes, hardware));
+    const int count = std::clamp(rows / kRowsPerStripe, 1, std::min(kMaxStripes, usableCores()));
     if (count < 2) return false;
     StripeJob& job = d.stripes;
     assert(job.idle());

@@ -313,12 +313,9 @@ struct NetworkContourWorking {
     int curvedContours;          // flag: subdivided tracing with the method's heights
     int smoothing;               // output of the lines: 0 polyline, 1 kernel curve,
                                  // 2 the library's smooth curve
-    int openPiece;               // flag: the open-line phase is running
     float level;                 // the level being traced, normalised
     float labelValue;            // the level in the caller's units
-    int subdivisions;            // parts of the passage through the sub-triangle in hand
     float previousX, previousY;  // orders two crossings on one edge
-    float entryX, entryY;        // where the line enters the next triangle (curved mode)
     int currentFillCode;         // fill code of the band being filled
     int fillDrawn;               // flag
     // the band polygons gathered for one fill call (normalised units), flushed beyond 90

@@ -91,10 +91,7 @@ void addPart(const float* x, const float* y, int n)
     if (w.fillPoints > kFlushPoints || w.fillParts > kFlushParts) flushBuffer();
 }
 
-// One corner of a sub-triangle.
-struct Corner {
-    float x, y, z;
-};
+using Corner = NetworkCorner;  // a corner of a sub-triangle, split as the tracer splits it
 
 // A point against a band: -1 below, 0 inside, 1 above.
 int classify(float z, const NetworkBand& band)
@@ -429,12 +426,12 @@ void fillSplitBand(const NetworkBand& given, int& restDone, int t, SplitTriangle
 // number, which no band fills.
 bool splitTriangle(int t, SplitTriangle& st, float* work)
 {
-    if (networkRegionMark(work, t) < -1.0f) return false;
+    if (networkInRegion(work, t)) return false;
     st.tri = surfaceNetworkTriangle(work, t);
     if (!surfaceTriangleHeightsFinite(st.tri)) return false;
     const NetworkTriangle& tri = st.tri;
-    st.g = {tri.gx, tri.gy, surfaceNetworkSubHeight(tri.gx, tri.gy, t, 1, work)};
-    for (int k = 0; k < 3; ++k) st.p[k] = {tri.x[k], tri.y[k], tri.z[k]};
+    st.g = {tri.gx, tri.gy, surfaceNetworkHeight(tri.gx, tri.gy, t, 1, work)};
+    for (int k = 0; k < 3; ++k) st.p[k] = tri.corner(k);
     return true;
 }
 
@@ -691,7 +688,7 @@ void ADTFIL(const float& z1, const float& z2, const int& code, const int& lines,
         const int pen = surfaceMapPen(c.linePen);
         surfaceUseLinePen(pen);
         for (const float level : {low, high}) {
-            surfaceContourNetworkLevels(bandBound(level), wsize, work);
+            surfaceContourNetworkLevel(bandBound(level), wsize, work);
             surfaceListAddedLevel(level, pen);
         }
     }

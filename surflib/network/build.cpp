@@ -47,23 +47,14 @@ void clearNetwork(int wsize, float* work)
     n.networkRoutineActive = -1;
 }
 
-// The build shared by both routines; dzdx and dzdy null for RANTRI.  Returns the error
-// reported, 0 on success.
-int buildNetwork(int npts, const float* x, const float* y, const float* z, const float* dzdx,
-                 const float* dzdy, int wsize, float* work)
+// What is wrong with the points a build is given, 0 nothing; dzdx null when there are no
+// derivatives.  The heights' range goes to the grid state either way.
+int inputError(int npts, const float* x, const float* y, const float* z, const float* dzdx,
+               const float* dzdy)
 {
     SurfaceLibraryState& s = surfaceState;
-    NetworkLayout& n = s.network;
-    if (npts <= 7) return kTooFewNetworkPoints;
-    s.grid.pointCount = npts;
-    int status = 0;
-    surfacePartitionNetwork(wsize, status);
-    if (status > 0 || work == nullptr) return kWorkspaceShort;
-    if (x == nullptr || y == nullptr || z == nullptr) return kNotANumber;  // missing arrays
-
-    const bool derivatives = dzdx != nullptr && dzdy != nullptr;
     if (!allFinite(npts, x) || !allFinite(npts, y) || !allFinite(npts, z) ||
-        (derivatives && (!allFinite(npts, dzdx) || !allFinite(npts, dzdy)))) {
+        (dzdx != nullptr && (!allFinite(npts, dzdx) || !allFinite(npts, dzdy)))) {
         return kNotANumber;
     }
     float lo = 0.0f, hi = 0.0f;
@@ -83,6 +74,26 @@ int buildNetwork(int npts, const float* x, const float* y, const float* z, const
         !std::isfinite(rangeOf(npts, z, a, b))) {
         return kSpanBeyondReals;
     }
+    return 0;
+}
+
+// The build shared by both routines; dzdx and dzdy null for RANTRI.  Returns the error
+// reported, 0 on success.
+int buildNetwork(int npts, const float* x, const float* y, const float* z, const float* dzdx,
+                 const float* dzdy, int wsize, float* work)
+{
+    SurfaceLibraryState& s = surfaceState;
+    NetworkLayout& n = s.network;
+    if (npts <= 7) return kTooFewNetworkPoints;
+    s.grid.pointCount = npts;
+    int status = 0;
+    surfacePartitionNetwork(wsize, status);
+    if (status > 0 || work == nullptr) return kWorkspaceShort;
+    if (x == nullptr || y == nullptr || z == nullptr) return kNotANumber;  // missing arrays
+
+    const bool derivatives = dzdx != nullptr && dzdy != nullptr;
+    const int error = inputError(npts, x, y, z, derivatives ? dzdx : nullptr, dzdy);
+    if (error != 0) return error;
 
     if (derivatives) {
         n.derivativesGiven = -1;

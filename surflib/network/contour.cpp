@@ -286,7 +286,7 @@ void surfaceDrawNetworkLevels(const NetworkLevelPlan& plan,
         // The crossing search places a level's points to within its tolerance of the height,
         // so a level that close to the last one traced would draw that line again.
         if (!(std::fabs(static_cast<double>(normalised) - traced) < sameLine)) {
-            surfaceContourNetworkLevels(normalised, wsize, work, index);
+            surfaceContourNetworkLevel(normalised, wsize, work, index);
             if (!index->meeting(normalised).empty()) traced = normalised;
         }
         if (listThem) surfaceListDrawnLevel(surfaceNarrow(level), pen);
@@ -384,7 +384,7 @@ void ADTCON(const float& height, const int& lineSwitch, const int& wsize, float*
     // Labelled as the label count of the lines drawn before calls for, without counting it on.
     s.tracing.labelThisLevel = s.labelNextLevel;
     if (s.network.zrange > 0.0f) {
-        surfaceContourNetworkLevels(surfaceNormaliseLevel(height), wsize, work);
+        surfaceContourNetworkLevel(surfaceNormaliseLevel(height), wsize, work);
     }
     surfaceListAddedLevel(height, pen);
 }

@@ -27,6 +27,7 @@
 #include "frame/routine_frame.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 
 using namespace surflib;
 
@@ -61,14 +62,6 @@ void clampWindow(Window& win, int w, int nb)
     }
 }
 
-int bucketOf(double v, double origin, double cell, int nb)
-{
-    const double u = (v - origin) / cell;
-    if (!(u > 0.0)) return 1;
-    if (u >= nb - 1) return nb;
-    return static_cast<int>(u) + 1;
-}
-
 // The bucket column and row of every point (2 j and 2 j + 1 for point j), for the many fits
 // of the vertex gradients: looked up instead of worked out for every candidate of every fit.
 std::vector<int> pointBuckets(const float* work)
@@ -77,8 +70,9 @@ std::vector<int> pointBuckets(const float* work)
     std::vector<int> cells(2 * (static_cast<size_t>(std::max(n.pointCount, 0)) + 1), 0);
     for (int p = 1; p <= n.pointCount; ++p) {
         const auto i = 2 * static_cast<size_t>(p);
-        cells[i] = bucketOf(networkX(work, p), n.bucketLeft, n.bucketWidth, n.bucketCount);
-        cells[i + 1] = bucketOf(networkY(work, p), n.bucketBottom, n.bucketHeight, n.bucketCount);
+        cells[i] = networkBucketOf(networkX(work, p), n.bucketLeft, n.bucketWidth, n.bucketCount);
+        cells[i + 1] =
+            networkBucketOf(networkY(work, p), n.bucketBottom, n.bucketHeight, n.bucketCount);
     }
     return cells;
 }
@@ -92,24 +86,30 @@ int collect(const Window& win, double x, double y, const float* work, float* dis
 {
     const NetworkLayout& n = surfaceState.network;
     const int N = n.pointCount, nb = n.bucketCount;
+    assert(win.lo[0] >= 1 && win.lo[0] <= win.hi[0] && win.hi[0] <= nb);  // clampWindow's
+    assert(win.lo[1] >= 1 && win.lo[1] <= win.hi[1] && win.hi[1] <= nb);
     int count = 0;
     for (int c = win.lo[0]; c <= win.hi[0]; ++c) {
-        const int from =
-            networkIndex(networkPointField(work, (c - 1) * nb + win.lo[1], kNetBucketStart));
+        // The list positions of buckets (c, lo) .. (c, hi): from the first one's start to just
+        // before the next bucket's start; the grid's last bucket runs to the list's end, N
+        // (row nb*nb + 1 of the starts holds N, not the position after it).
+        const int first = networkBucketNumber(c, win.lo[1], nb);
+        const int last = networkBucketNumber(c, win.hi[1], nb);
+        const int from = networkIndex(networkPointField(work, first, kNetBucketStart));
         const bool lastBucket = c == nb && win.hi[1] == nb;
-        const int to = lastBucket
-            ? N
-            : networkIndex(networkPointField(work, (c - 1) * nb + win.hi[1] + 1, kNetBucketStart)) -
-                1;
+        const int to =
+            lastBucket ? N : networkIndex(networkPointField(work, last + 1, kNetBucketStart)) - 1;
         for (int pos = std::max(from, 1); pos <= std::min(to, N) && count < room; ++pos) {
             const int p = networkIndex(networkPointField(work, pos, kNetBucketList));
             if (p <= 0 || p > N) continue;
             const double px = networkX(work, p), py = networkY(work, p);
-            const int column = cells != nullptr ? cells[2 * static_cast<size_t>(p)]
-                                                : bucketOf(px, n.bucketLeft, n.bucketWidth, nb);
+            const int column = cells != nullptr
+                ? cells[2 * static_cast<size_t>(p)]
+                : networkBucketOf(px, n.bucketLeft, n.bucketWidth, nb);
             if (column != c) continue;
-            const int r = cells != nullptr ? cells[2 * static_cast<size_t>(p) + 1]
-                                           : bucketOf(py, n.bucketBottom, n.bucketHeight, nb);
+            const int r = cells != nullptr
+                ? cells[2 * static_cast<size_t>(p) + 1]
+                : networkBucketOf(py, n.bucketBottom, n.bucketHeight, nb);
             if (r < win.lo[1] || r > win.hi[1]) continue;
             dist[count] = surfaceNarrow((px - x) * (px - x) + (py - y) * (py - y));
             number[count] = static_cast<float>(p);
@@ -516,6 +516,68 @@ std::unique_ptr<float[]> allCentroidFits(const FitSetup& setup, float* work,
     return grads;
 }
 
+// Adds each fitted triangle's gradients at its vertices to their sums (columns 107, 108)
+// and counts (106), in triangle order with the warnings each fit gives.  Returns the last
+// fitted triangle, 0 when none.
+int sumVertexGradients(const FitSetup& setup, const float* grads, const std::vector<FitHolds>& ok,
+                       float* work)
+{
+    const int T = surfaceState.network.triangleCount;
+    assert(ok.size() == static_cast<size_t>(T));
+    int lastFitted = 0;
+    for (int t = 1; t <= T; ++t) {
+        const auto i = static_cast<size_t>(t - 1);
+        if (setup.fewNeighbours) surfaceReportError(kFewNeighbours);
+        if (!ok[i]) {
+            surfaceReportError(kNetworkFitSingular);
+            continue;
+        }
+        lastFitted = t;
+        const float* g = grads + 6 * i;
+        for (int k = 0; k < 3; ++k) {
+            const int v = networkVertex(work, t, k + 1);
+            networkPointField(work, v, kNetDzdx) += g[2 * k];
+            networkPointField(work, v, kNetDzdy) += g[2 * k + 1];
+            networkPointField(work, v, kNetGradientWeight) += 1.0f;
+        }
+    }
+    return lastFitted;
+}
+
+// The last fit and its last gradient stay, as after one fit after another: the fit of
+// triangle `last`, and its gradient at that triangle's third vertex.
+void keepLastFit(const FitSetup& setup, int last, const float* grads, float* work)
+{
+    int v[3];
+    float cx = 0.0f, cy = 0.0f, c[6];
+    centroidOf(work, last, v, cx, cy);
+    float* list = networkSpare(work);
+    if (nearestFit(cx, cy, setup.k, work, list, list + setup.room, setup.room, c)) keepFit(c);
+    const float* g = grads + 6 * static_cast<size_t>(last - 1);
+    surfaceState.networkWork.fitGradient[0] = g[4];
+    surfaceState.networkWork.fitGradient[1] = g[5];
+}
+
+// Each point's sums divided by its count; a point no fitted triangle reaches gets the
+// gradient of a fit at the point itself.
+void averageVertexGradients(float* work)
+{
+    const int N = surfaceState.network.pointCount;
+    for (int j = 1; j <= N; ++j) {
+        const float weight = networkPointField(work, j, kNetGradientWeight);
+        if (weight > 0.0f) {
+            networkPointField(work, j, kNetDzdx) /= weight;
+            networkPointField(work, j, kNetDzdy) /= weight;
+            continue;
+        }
+        float h = 0.0f, gx = 0.0f, gy = 0.0f;
+        int status = 0;
+        surfaceNearestFitHeight(networkX(work, j), networkY(work, j), h, gx, gy, work, status);
+        networkPointField(work, j, kNetDzdx) = gx;
+        networkPointField(work, j, kNetDzdy) = gy;
+    }
+}
+
 }  // namespace
 
 namespace surflib {
@@ -551,8 +613,7 @@ void surfaceQuadraticPatch(float x0, float y0, float x, float y, float& height, 
 
 void surfaceComputeVertexGradients(float* work)
 {
-    const NetworkLayout& n = surfaceState.network;
-    const int N = n.pointCount;
+    const int N = surfaceState.network.pointCount;
     for (int j = 1; j <= N; ++j) {
         networkPointField(work, j, kNetGradientWeight) = 0.0f;
         networkPointField(work, j, kNetDzdx) = 0.0f;
@@ -564,48 +625,9 @@ void surfaceComputeVertexGradients(float* work)
     std::vector<FitHolds> ok;
     const std::unique_ptr<float[]> grads = allCentroidFits(setup, work, ok);
     surfaceState.networkSettings.workingNeighbourCount = setup.k;
-    int lastFitted = 0;
-    for (int t = 1; t <= n.triangleCount; ++t) {
-        const auto i = static_cast<size_t>(t - 1);
-        if (setup.fewNeighbours) surfaceReportError(kFewNeighbours);
-        if (!ok[i]) {
-            surfaceReportError(kNetworkFitSingular);
-            continue;
-        }
-        lastFitted = t;
-        const float* g = grads.get() + 6 * i;
-        for (int k = 0; k < 3; ++k) {
-            const int v = networkVertex(work, t, k + 1);
-            networkPointField(work, v, kNetDzdx) += g[2 * k];
-            networkPointField(work, v, kNetDzdy) += g[2 * k + 1];
-            networkPointField(work, v, kNetGradientWeight) += 1.0f;
-        }
-    }
-    if (lastFitted > 0) {
-        // The last fit and its last gradient stay, as after one fit after another.
-        int v[3];
-        float cx = 0.0f, cy = 0.0f, c[6];
-        centroidOf(work, lastFitted, v, cx, cy);
-        float* list = networkSpare(work);
-        if (nearestFit(cx, cy, setup.k, work, list, list + setup.room, setup.room, c)) keepFit(c);
-        const float* g = grads.get() + 6 * static_cast<size_t>(lastFitted - 1);
-        surfaceState.networkWork.fitGradient[0] = g[4];
-        surfaceState.networkWork.fitGradient[1] = g[5];
-    }
-    for (int j = 1; j <= N; ++j) {
-        const float weight = networkPointField(work, j, kNetGradientWeight);
-        if (weight > 0.0f) {
-            networkPointField(work, j, kNetDzdx) /= weight;
-            networkPointField(work, j, kNetDzdy) /= weight;
-            continue;
-        }
-        // A point no fitted triangle reaches: the gradient of a fit at the point itself.
-        float h = 0.0f, gx = 0.0f, gy = 0.0f;
-        int status = 0;
-        surfaceNearestFitHeight(networkX(work, j), networkY(work, j), h, gx, gy, work, status);
-        networkPointField(work, j, kNetDzdx) = gx;
-        networkPointField(work, j, kNetDzdy) = gy;
-    }
+    const int lastFitted = sumVertexGradients(setup, grads.get(), ok, work);
+    if (lastFitted > 0) keepLastFit(setup, lastFitted, grads.get(), work);
+    averageVertexGradients(work);
 }
 
 }  // namespace surflib

@@ -8,6 +8,7 @@
 // over the triangles that never crosses a polygon edge, and marked.  The swaps that the
 // splits left undone are made afterwards everywhere except across the polygon's edges.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "frame/workspace.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 #include "network/triangulation.h"
 #include "tterrlib.h"
 
@@ -35,19 +37,13 @@ struct NewPoint {
     float dzdx, dzdy;  // caller's units (kind 2)
 };
 
-// The bucket of a normalised point (1-based column-major number).
+// The bucket of a normalised point, by the stored bucket grid, as the fit looks for it.
 int bucketNumber(float x, float y)
 {
     const NetworkLayout& n = surfaceState.network;
     const int nb = n.bucketCount;
-    auto cell = [nb](double v, double origin, double size) {
-        const double u = (v - origin) / size;
-        if (!(u > 0.0)) return 1;
-        if (u >= nb - 1) return nb;
-        return static_cast<int>(u) + 1;
-    };
-    return (cell(x, n.bucketLeft, n.bucketWidth) - 1) * nb +
-        cell(y, n.bucketBottom, n.bucketHeight);
+    return networkBucketNumber(networkBucketOf(x, n.bucketLeft, n.bucketWidth, nb),
+                               networkBucketOf(y, n.bucketBottom, n.bucketHeight, nb), nb);
 }
 
 // Adds point p (the last row) to the bucket list: after every entry of its bucket and of the
@@ -56,6 +52,9 @@ void addToBucketIndex(int p, bool data, float* work)
 {
     const NetworkLayout& n = surfaceState.network;
     const int nb = n.bucketCount, oldCount = p - 1;
+    // The list has a row for every point, the starts one for every bucket and the end: p is
+    // the newest point, and the index (checked on entry) has fewer buckets than points.
+    assert(p == n.pointCount && nb >= 1 && static_cast<long long>(nb) * nb + 1 <= oldCount);
     const int m = bucketNumber(networkX(work, p), networkY(work, p));
     int pos = std::max(1, networkIndex(networkPointField(work, m, kNetBucketStart)));
     while (pos <= oldCount) {
@@ -136,7 +135,7 @@ int surfaceAddNetworkPoint(int kind, const NewPoint& np, int& point, bool& insid
     n.pointCount = p;
     s.grid.pointCount = p;
     const int inserted = onEdge.t != 0 ? surfaceSplitNetworkEdge(p, onEdge.t, onEdge.k, work)
-                                       : surfaceInsertIntoNetwork(p, work);
+                                       : surfaceLocateAndInsert(p, work);
     if (inserted != 0) {
         n.pointCount = N;
         s.grid.pointCount = N;
@@ -278,6 +277,7 @@ int addCrossing(int kind, int t, int edge, double u, const NewPoint& from, const
                 int& point, float* work)
 {
     NetworkLayout& n = surfaceState.network;
+    assert(t >= 1 && t <= n.triangleCount && edge >= 0 && edge <= 2);
     const int p = networkVertex(work, t, edge + 1), q = networkVertex(work, t, (edge + 1) % 3 + 1);
     const double cx = networkX(work, p) + u * (networkX(work, q) - networkX(work, p));
     const double cy = networkY(work, p) + u * (networkY(work, q) - networkY(work, p));
@@ -349,7 +349,7 @@ void restoreSwaps(const std::set<Edge>& fixed, float* work)
             for (int k = 1; k <= 3; ++k) {
                 const int a = networkVertex(work, t, k), b = networkVertex(work, t, k % 3 + 1);
                 if (fixed.count(undirected(a, b)) != 0) continue;
-                if (surfaceTestRegionEdgeSwap(t, k, work)) swapped = true;
+                if (surfaceSwapRegionEdge(t, k, work)) swapped = true;
             }
         }
         if (!swapped) return;
@@ -398,6 +398,7 @@ void markInside(const std::vector<int>& starts, const std::set<Edge>& fixed, flo
         for (int k = 1; k <= 3; ++k) {
             const int a = networkVertex(work, t, k), b = networkVertex(work, t, k % 3 + 1);
             const int u = networkNeighbour(work, t, k);
+            assert(u <= n.triangleCount);  // every neighbour entry names a triangle
             if (u <= 0 || seen[u] || fixed.count(undirected(a, b)) != 0) continue;
             seen[u] = 1;
             todo.push_back(u);

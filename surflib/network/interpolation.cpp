@@ -261,6 +261,93 @@ int indexedScan(double x, double y, int start, int count, const float* work, dou
     return best;
 }
 
+// The box of every triangle (x0, x1, y0, y1, four a triangle from triangle 1), widened as
+// the index needs, and the box round them all into ix.x0 .. ix.y1.  False when a box is no
+// finite number.
+bool triangleBoxes(const float* work, int count, std::vector<double>& box, LocateIndex& ix)
+{
+    const double tol = 4.0 * 100.0 * surfaceState.eps;
+    box.assign(static_cast<size_t>(count) * 4, 0.0);
+    double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+    for (int t = 1; t <= count; ++t) {
+        double lo[2] = {0.0, 0.0}, hi[2] = {0.0, 0.0};
+        for (int k = 1; k <= 3; ++k) {
+            const int v = networkVertex(work, t, k);
+            const double px = networkX(work, v), py = networkY(work, v);
+            if (k == 1 || px < lo[0]) lo[0] = px;
+            if (k == 1 || px > hi[0]) hi[0] = px;
+            if (k == 1 || py < lo[1]) lo[1] = py;
+            if (k == 1 || py > hi[1]) hi[1] = py;
+        }
+        const double margin = tol * std::max(hi[0] - lo[0], hi[1] - lo[1]) + 1e-9;
+        double* b = &box[static_cast<size_t>(t - 1) * 4];
+        b[0] = lo[0] - margin;
+        b[1] = hi[0] + margin;
+        b[2] = lo[1] - margin;
+        b[3] = hi[1] + margin;
+        if (!std::isfinite(b[0] + b[1] + b[2] + b[3])) return false;
+        x0 = t == 1 ? b[0] : std::min(x0, b[0]);
+        x1 = t == 1 ? b[1] : std::max(x1, b[1]);
+        y0 = t == 1 ? b[2] : std::min(y0, b[2]);
+        y1 = t == 1 ? b[3] : std::max(y1, b[3]);
+    }
+    ix.x0 = x0;
+    ix.x1 = x1;
+    ix.y0 = y0;
+    ix.y1 = y1;
+    return true;
+}
+
+// Lists every triangle in the cells its box meets: counted, then filled.  False (the index
+// left unmade) when the lists would pass kMostIndexEntries.
+bool listCells(const std::vector<double>& box, int count, LocateIndex& ix)
+{
+    const int cells = ix.cells;
+    const size_t cellCount = static_cast<size_t>(cells) * cells;
+    std::vector<int> counts(cellCount + 1, 0);
+    long long total = 0;
+    auto forCells = [&](int t, auto&& visit) {
+        const double* b = &box[static_cast<size_t>(t - 1) * 4];
+        const int cx0 = cellOf(b[0], ix.x0, ix.cellWidth, cells),
+                  cx1 = cellOf(b[1], ix.x0, ix.cellWidth, cells);
+        const int cy0 = cellOf(b[2], ix.y0, ix.cellHeight, cells),
+                  cy1 = cellOf(b[3], ix.y0, ix.cellHeight, cells);
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            for (int cy = cy0; cy <= cy1; ++cy) visit(static_cast<size_t>(cx) * cells + cy);
+        }
+    };
+    for (int t = 1; t <= count; ++t) {
+        forCells(t, [&](size_t c) {
+            ++counts[c];
+            ++total;
+        });
+        if (total > kMostIndexEntries) return false;
+    }
+    ix.cellStart.assign(cellCount + 1, 0);
+    for (size_t c = 0; c < cellCount; ++c) ix.cellStart[c + 1] = ix.cellStart[c] + counts[c];
+    ix.cellTriangles.assign(static_cast<size_t>(total), 0);
+    std::vector<int> fill(ix.cellStart.begin(), ix.cellStart.end() - 1);
+    for (int t = 1; t <= count; ++t) {
+        forCells(t, [&](size_t c) { ix.cellTriangles[static_cast<size_t>(fill[c]++)] = t; });
+    }
+    return true;
+}
+
+// The owners of the hull edges G -> H (G the hull point before H), by H.
+void listHullEdgeOwners(const float* work, int count, LocateIndex& ix)
+{
+    const int N = surfaceState.network.pointCount;
+    ix.hullEdgeOwners.assign(static_cast<size_t>(N) + 1, {});
+    for (int t = 1; t <= count; ++t) {
+        for (int j = 1; j <= 3; ++j) {
+            const int g = networkVertex(work, t, j), h = networkVertex(work, t, j % 3 + 1);
+            if (h < 1 || h > N) continue;
+            if (networkIndex(networkPointField(work, h, kNetHullPrevious)) != g) continue;
+            ix.hullEdgeOwners[static_cast<size_t>(h)].push_back(t * 4 + j);
+        }
+    }
+}
+
 // The sweep's bounds on the x of its rows, while it runs.
 const NetworkRowBounds* rowBounds = nullptr;
 
@@ -610,83 +697,17 @@ NetworkLocateIndex::NetworkLocateIndex(const float* work)
 {
     LocateIndex& ix = locateIndex;
     ix = LocateIndex{};
-    const NetworkLayout& n = surfaceState.network;
-    const int count = n.triangleCount;
+    const int count = surfaceState.network.triangleCount;
     if (count < 1) return;
-    const double tol = 4.0 * 100.0 * surfaceState.eps;
-    std::vector<double> box(static_cast<size_t>(count) * 4);
-    double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
-    for (int t = 1; t <= count; ++t) {
-        double lo[2] = {0.0, 0.0}, hi[2] = {0.0, 0.0};
-        for (int k = 1; k <= 3; ++k) {
-            const int v = networkVertex(work, t, k);
-            const double px = networkX(work, v), py = networkY(work, v);
-            if (k == 1 || px < lo[0]) lo[0] = px;
-            if (k == 1 || px > hi[0]) hi[0] = px;
-            if (k == 1 || py < lo[1]) lo[1] = py;
-            if (k == 1 || py > hi[1]) hi[1] = py;
-        }
-        const double margin = tol * std::max(hi[0] - lo[0], hi[1] - lo[1]) + 1e-9;
-        double* b = &box[static_cast<size_t>(t - 1) * 4];
-        b[0] = lo[0] - margin;
-        b[1] = hi[0] + margin;
-        b[2] = lo[1] - margin;
-        b[3] = hi[1] + margin;
-        if (!std::isfinite(b[0] + b[1] + b[2] + b[3])) return;  // no index: the scan stays
-        x0 = t == 1 ? b[0] : std::min(x0, b[0]);
-        x1 = t == 1 ? b[1] : std::max(x1, b[1]);
-        y0 = t == 1 ? b[2] : std::min(y0, b[2]);
-        y1 = t == 1 ? b[3] : std::max(y1, b[3]);
-    }
+    std::vector<double> box;
+    if (!triangleBoxes(work, count, box, ix)) return;  // no index: the scan stays
     const int cells = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(count))), 1, 1024);
     ix.cells = cells;
-    ix.x0 = x0;
-    ix.x1 = x1;
-    ix.y0 = y0;
-    ix.y1 = y1;
-    ix.cellWidth = (x1 - x0) / cells;
-    ix.cellHeight = (y1 - y0) / cells;
+    ix.cellWidth = (ix.x1 - ix.x0) / cells;
+    ix.cellHeight = (ix.y1 - ix.y0) / cells;
     if (!(ix.cellWidth > 0.0) || !(ix.cellHeight > 0.0)) return;
-
-    // Count, then fill, the entries of each cell.
-    const size_t cellCount = static_cast<size_t>(cells) * cells;
-    std::vector<int> counts(cellCount + 1, 0);
-    long long total = 0;
-    auto forCells = [&](int t, auto&& visit) {
-        const double* b = &box[static_cast<size_t>(t - 1) * 4];
-        const int cx0 = cellOf(b[0], x0, ix.cellWidth, cells),
-                  cx1 = cellOf(b[1], x0, ix.cellWidth, cells);
-        const int cy0 = cellOf(b[2], y0, ix.cellHeight, cells),
-                  cy1 = cellOf(b[3], y0, ix.cellHeight, cells);
-        for (int cx = cx0; cx <= cx1; ++cx) {
-            for (int cy = cy0; cy <= cy1; ++cy) visit(static_cast<size_t>(cx) * cells + cy);
-        }
-    };
-    for (int t = 1; t <= count; ++t) {
-        forCells(t, [&](size_t c) {
-            ++counts[c];
-            ++total;
-        });
-        if (total > kMostIndexEntries) return;
-    }
-    ix.cellStart.assign(cellCount + 1, 0);
-    for (size_t c = 0; c < cellCount; ++c) ix.cellStart[c + 1] = ix.cellStart[c] + counts[c];
-    ix.cellTriangles.assign(static_cast<size_t>(total), 0);
-    std::vector<int> fill(ix.cellStart.begin(), ix.cellStart.end() - 1);
-    for (int t = 1; t <= count; ++t) {
-        forCells(t, [&](size_t c) { ix.cellTriangles[static_cast<size_t>(fill[c]++)] = t; });
-    }
-
-    // The owners of the hull edges G -> H (G the hull point before H), by H.
-    ix.hullEdgeOwners.assign(static_cast<size_t>(n.pointCount) + 1, {});
-    for (int t = 1; t <= count; ++t) {
-        for (int j = 1; j <= 3; ++j) {
-            const int g = networkVertex(work, t, j), h = networkVertex(work, t, j % 3 + 1);
-            if (h < 1 || h > n.pointCount) continue;
-            if (networkIndex(networkPointField(work, h, kNetHullPrevious)) != g) continue;
-            ix.hullEdgeOwners[static_cast<size_t>(h)].push_back(t * 4 + j);
-        }
-    }
+    if (!listCells(box, count, ix)) return;
+    listHullEdgeOwners(work, count, ix);
     ix.active = true;
 }
 

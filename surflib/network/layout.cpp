@@ -15,6 +15,7 @@
 #include "frame/workspace.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 
 using namespace surflib;
 
@@ -83,7 +84,7 @@ void storePoints(const std::vector<LoadPoint>& pts, float* work, bool derivative
     const NetworkLayout& n = surfaceState.network;
     for (size_t i = 0; i < pts.size(); ++i) {
         const int j = static_cast<int>(i) + 1;
-        for (int c = kNetX; c <= kNetHullNext; ++c) networkPointField(work, j, c) = 0.0f;
+        std::fill_n(networkPointRecord(work, j), kNetworkPointWords, 0.0f);
         networkPointField(work, j, kNetX) = surfaceNarrow((pts[i].x - n.xmin) / n.xrange);
         networkPointField(work, j, kNetY) = surfaceNarrow((pts[i].y - n.ymin) / n.yrange);
         networkPointField(work, j, kNetZ) = surfaceNarrow((pts[i].z - n.zmin) / n.zrange);
@@ -141,13 +142,6 @@ int dropNormalisedTwins(std::vector<LoadPoint>& pts, std::vector<int>& byPositio
     return count;
 }
 
-// Exchanges two point rows (every stored column of the record).
-void swapRows(float* work, int a, int b)
-{
-    static const int kColumns[] = {kNetX, kNetY, kNetZ, kNetDzdx, kNetDzdy};
-    for (int c : kColumns) std::swap(networkPointField(work, a, c), networkPointField(work, b, c));
-}
-
 // Row k goes before row j: by x, and by y when the two x lie within eps.  (Letting a smaller x
 // win within eps as well would make two such rows with the opposite y order change places on
 // every pass.)
@@ -170,7 +164,7 @@ void orderPoints(int N, float* work, float eps, const std::vector<int>& byPositi
         const bool tie = std::fabs(xj - xl) < eps;
         if (tie ? networkY(work, j) < networkY(work, left) : xj < xl) left = j;
     }
-    if (left != 1) swapRows(work, 1, left);
+    if (left != 1) networkSwapPointRecords(work, 1, left);
     if (N < 3) return;
 
     // Rows 2 .. N by position: the order the twins were dropped in, with the leftmost row,
@@ -183,23 +177,22 @@ void orderPoints(int N, float* work, float eps, const std::vector<int>& byPositi
         order.push_back(r == 1 ? left : r);
     }
     assert(static_cast<int>(order.size()) == N - 1);
-    std::vector<float> copy(static_cast<size_t>(N - 1) * 5);
-    static const int kColumns[] = {kNetX, kNetY, kNetZ, kNetDzdx, kNetDzdy};
+    // Rows 2 .. N are records 2 .. N, side by side: the ordered records are gathered and
+    // written back over them.
+    const size_t words = kNetworkPointWords;
+    std::vector<float> copy(static_cast<size_t>(N - 1) * words);
     for (int i = 0; i < N - 1; ++i) {
-        for (int c = 0; c < 5; ++c)
-            copy[static_cast<size_t>(i) * 5 + c] = networkPointField(work, order[i], kColumns[c]);
+        const float* record = networkPointRecord(work, order[static_cast<size_t>(i)]);
+        std::copy(record, record + words, copy.begin() + static_cast<std::ptrdiff_t>(i * words));
     }
-    for (int i = 0; i < N - 1; ++i) {
-        for (int c = 0; c < 5; ++c)
-            networkPointField(work, i + 2, kColumns[c]) = copy[static_cast<size_t>(i) * 5 + c];
-    }
+    std::copy(copy.begin(), copy.end(), networkPointRecord(work, 2));
     // The passes of the tie rule, from the last row towards row 2, as long as they change
     // something and at most N - 1 times.
     for (int pass = 1; pass < N; ++pass) {
         bool exchanged = false;
         for (int k = N; k >= 3; --k) {
             if (before(work, k, k - 1, eps)) {
-                swapRows(work, k, k - 1);
+                networkSwapPointRecords(work, k, k - 1);
                 exchanged = true;
             }
         }
@@ -207,12 +200,97 @@ void orderPoints(int N, float* work, float eps, const std::vector<int>& byPositi
     }
 }
 
-int bucketIndexOf(double v, double origin, double cell, int nb)
+// The bucket grid over the stored points: count cells a side, from (left, bottom), cells of
+// width by height (as NetworkLayout keeps them).
+struct BucketGrid {
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+    int count = 0;
+    double width = 0.0, height = 0.0;
+};
+
+// The points' extents widened by 1e-5 of their spans, which the grid covers; they become the
+// data extents of the grid state.  status: that of surfaceCheckGrid (15 / 16 for an extent
+// below the tolerance).
+BucketGrid bucketGridBounds(int N, const float* work, int& status)
 {
-    const double u = (v - origin) / cell;
-    if (!(u > 0.0)) return 0;
-    if (u >= nb - 1) return nb - 1;
-    return static_cast<int>(u);
+    float xlo = networkX(work, 1), xhi = xlo, ylo = networkY(work, 1), yhi = ylo;
+    for (int j = 2; j <= N; ++j) {
+        xlo = std::min(xlo, networkX(work, j));
+        xhi = std::max(xhi, networkX(work, j));
+        ylo = std::min(ylo, networkY(work, j));
+        yhi = std::max(yhi, networkY(work, j));
+    }
+    const float mx = (xhi - xlo) * 1e-5f, my = (yhi - ylo) * 1e-5f;
+    BucketGrid grid;
+    grid.left = xlo - mx;
+    grid.right = xhi + mx;
+    grid.bottom = ylo - my;
+    grid.top = yhi + my;
+    GridState& g = surfaceState.grid;
+    g.dataXMin = grid.left;
+    g.dataXMax = grid.right;
+    g.dataYMin = grid.bottom;
+    g.dataYMax = grid.top;
+    const int ten = 10;
+    surfaceCheckGrid(ten, grid.left, grid.right, ten, grid.bottom, grid.top, status);
+    return grid;
+}
+
+// Cells a side of the bucket grid: about k / 2 points to a cell, and fewer cells than points.
+// When the neighbour count k leaves too few points for that, k is enlarged (kPatchEnlarged) as
+// often as it takes; status kNoBucketGrid when k reaches N first.
+int bucketCount(int N, int& status)
+{
+    int& k = surfaceState.networkSettings.neighbourCount;
+    for (;;) {
+        const int nb = std::max(1, static_cast<int>(std::sqrt(2.0 * N / std::max(k, 1))));
+        if (static_cast<long long>(nb) * nb < N) return nb;
+        if (k >= N) {
+            status = kNoBucketGrid;
+            return 0;
+        }
+        surfaceReportError(kPatchEnlarged);
+        k = k >= 8 ? 2 * k : 10;
+        if (k >= N) k = N;
+    }
+}
+
+// The bucket index: the list (column 104), column by column; within a column, bucket by
+// bucket upwards; within a bucket, by point number, interpolated points negative.  The
+// starts (column 105): row m the list position of bucket m's first point, row nb * nb + 1
+// the list's end.  One counting pass and one placing pass, so the build takes time in
+// proportion to the points, whatever the number of buckets.
+void fileBuckets(int N, const BucketGrid& grid, float* work)
+{
+    const int nb = grid.count;
+    // The starts fill rows 1 .. nb * nb + 1 of the point table, which must hold that many.
+    assert(nb >= 1 && static_cast<long long>(nb) * nb < N);
+    const size_t cells = static_cast<size_t>(nb) * static_cast<size_t>(nb);
+    std::vector<int> bucketOfPoint(static_cast<size_t>(N) + 1), next(cells + 1, 0);
+    for (int j = 1; j <= N; ++j) {
+        // Filed by the sizes as stored (bucketWidth, bucketHeight), which the fit and TRIADD
+        // work out buckets with: by a size rounded otherwise, a point exactly on a cell
+        // boundary (the middle line of a regular lattice on an even number of cells) would be
+        // filed a column or row away from the one they look for it in.
+        const int column = networkBucketOf(networkX(work, j), grid.left, grid.width, nb);
+        const int row = networkBucketOf(networkY(work, j), grid.bottom, grid.height, nb);
+        const int m = networkBucketNumber(column, row, nb) - 1;  // 0-based, as next is read
+        bucketOfPoint[static_cast<size_t>(j)] = m;
+        ++next[static_cast<size_t>(m) + 1];
+    }
+    next[0] = 1;
+    for (size_t m = 0; m < cells; ++m) {
+        next[m + 1] += next[m];
+        networkPointField(work, static_cast<int>(m) + 1, kNetBucketStart) =
+            static_cast<float>(std::min(next[m], N));
+    }
+    for (int j = 1; j <= N; ++j) {
+        const bool data = !(networkPointField(work, j, kNetInterpolated) > 0.5f);
+        const int at = next[static_cast<size_t>(bucketOfPoint[static_cast<size_t>(j)])]++;
+        assert(at >= 1 && at <= N);  // the counts gave each point a place of its own
+        networkPointField(work, at, kNetBucketList) = static_cast<float>(data ? j : -j);
+    }
+    networkPointField(work, nb * nb + 1, kNetBucketStart) = static_cast<float>(N);
 }
 
 // Whether every stored number of the tables is one a build could have written.
@@ -328,73 +406,22 @@ void surfaceCheckNetwork(int S, float* work, int& status)
     const int N = n.pointCount;
     status = kNoBucketGrid;
     if (N < 1) return;
-
-    float xlo = networkX(work, 1), xhi = xlo, ylo = networkY(work, 1), yhi = ylo;
-    for (int j = 2; j <= N; ++j) {
-        xlo = std::min(xlo, networkX(work, j));
-        xhi = std::max(xhi, networkX(work, j));
-        ylo = std::min(ylo, networkY(work, j));
-        yhi = std::max(yhi, networkY(work, j));
-    }
-    const float mx = (xhi - xlo) * 1e-5f, my = (yhi - ylo) * 1e-5f;
-    float ex0 = xlo - mx, ex1 = xhi + mx, ey0 = ylo - my, ey1 = yhi + my;
-    GridState& g = s.grid;
-    g.dataXMin = ex0;
-    g.dataXMax = ex1;
-    g.dataYMin = ey0;
-    g.dataYMax = ey1;
-    const int ten = 10;
-    surfaceCheckGrid(ten, ex0, ex1, ten, ey0, ey1, status);
+    BucketGrid grid = bucketGridBounds(N, work, status);
     if (status > 0) return;
+    grid.count = bucketCount(N, status);
+    if (status > 0) return;
+    grid.width = surfaceNarrow((static_cast<double>(grid.right) - grid.left) / grid.count);
+    grid.height = surfaceNarrow((static_cast<double>(grid.top) - grid.bottom) / grid.count);
+    fileBuckets(N, grid, work);
 
-    // Bucket grid: about k / 2 points to a cell, and fewer cells than points.
-    int& k = s.networkSettings.neighbourCount;
-    int nb = 0;
-    for (;;) {
-        nb = std::max(1, static_cast<int>(std::sqrt(2.0 * N / std::max(k, 1))));
-        if (static_cast<long long>(nb) * nb < N) break;
-        if (k >= N) {
-            status = kNoBucketGrid;
-            return;
-        }
-        surfaceReportError(kPatchEnlarged);
-        k = k >= 8 ? 2 * k : 10;
-        if (k >= N) k = N;
-    }
-    const double width = (static_cast<double>(ex1) - ex0) / nb;
-    const double height = (static_cast<double>(ey1) - ey0) / nb;
-
-    // The list, column by column; within a column, bucket by bucket upwards; within a bucket,
-    // by point number.  One counting pass and one placing pass, so the build takes time in
-    // proportion to the points, whatever the number of buckets.
-    const size_t cells = static_cast<size_t>(nb) * static_cast<size_t>(nb);
-    std::vector<int> bucketOfPoint(static_cast<size_t>(N) + 1), next(cells + 1, 0);
-    for (int j = 1; j <= N; ++j) {
-        const int m = bucketIndexOf(networkX(work, j), ex0, width, nb) * nb +
-            bucketIndexOf(networkY(work, j), ey0, height, nb);
-        bucketOfPoint[static_cast<size_t>(j)] = m;
-        ++next[static_cast<size_t>(m) + 1];
-    }
-    next[0] = 1;
-    for (size_t m = 0; m < cells; ++m) {
-        next[m + 1] += next[m];
-        networkPointField(work, static_cast<int>(m) + 1, kNetBucketStart) =
-            static_cast<float>(std::min(next[m], N));
-    }
-    for (int j = 1; j <= N; ++j) {
-        const bool data = !(networkPointField(work, j, kNetInterpolated) > 0.5f);
-        const int at = next[static_cast<size_t>(bucketOfPoint[static_cast<size_t>(j)])]++;
-        networkPointField(work, at, kNetBucketList) = static_cast<float>(data ? j : -j);
-    }
-    networkPointField(work, nb * nb + 1, kNetBucketStart) = static_cast<float>(N);
-
-    n.bucketCount = nb;
-    n.bucketLeft = ex0;
-    n.bucketBottom = ey0;
-    n.bucketWidth = surfaceNarrow(width);
-    n.bucketHeight = surfaceNarrow(height);
-    g.bucketColumns = nb;
-    g.bucketRows = nb;
+    n.bucketCount = grid.count;
+    n.bucketLeft = grid.left;
+    n.bucketBottom = grid.bottom;
+    n.bucketWidth = surfaceNarrow(grid.width);
+    n.bucketHeight = surfaceNarrow(grid.height);
+    GridState& g = s.grid;
+    g.bucketColumns = grid.count;
+    g.bucketRows = grid.count;
     g.bucketWidth = n.bucketWidth;
     g.bucketHeight = n.bucketHeight;
     n.bucketIndexBuilt = -1;

@@ -4,42 +4,29 @@
 #include "network/level_index.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <iterator>
 #include <limits>
 
 #include "frame/errors.h"
 #include "frame/state.h"
+#include "network/edge_curve.h"
 #include "network/network.h"
 
 namespace surflib {
 
 namespace {
 
-constexpr float kExcludedMark = -2.0f;  // marks at or below belong to regions
 constexpr long long kEntriesPerTriangle = 8;
-
-bool excludedTriangle(const float* work, int t)
-{
-    if (networkRegionMark(work, t) <= kExcludedMark) return true;
-    for (int k = 1; k <= 3; ++k) {
-        if (!std::isfinite(networkZ(work, networkVertex(work, t, k)))) return true;
-    }
-    return false;
-}
 
 // The range of the edge curve from vertex a to vertex b: the hull of its Bezier control
 // heights, widened by the crossing tolerance and a rounding margin.
 void widenByEdgeCurve(const float* work, int a, int b, double& low, double& high)
 {
-    const double dx = static_cast<double>(networkX(work, b)) - networkX(work, a);
-    const double dy = static_cast<double>(networkY(work, b)) - networkY(work, a);
-    const double d0 =
-        networkPointField(work, a, kNetDzdx) * dx + networkPointField(work, a, kNetDzdy) * dy;
-    const double d1 =
-        networkPointField(work, b, kNetDzdx) * dx + networkPointField(work, b, kNetDzdy) * dy;
+    const NetworkEdgeSlopes d = networkEdgeSlopes(work, a, b);
     const double z0 = networkZ(work, a), z1 = networkZ(work, b);
-    const double control[4] = {z0, z0 + d0 / 3.0, z1 - d1 / 3.0, z1};
+    const double control[4] = {z0, z0 + d.atA / 3.0, z1 - d.atB / 3.0, z1};
     double lo = control[0], hi = control[0], size = 0.0;
     for (const double c : control) {
         lo = std::min(lo, c);
@@ -99,26 +86,73 @@ double showableStepOf(const float* work, int t, double low, double high)
     return std::isfinite(step) && step > 0.0 ? step : 0.0;
 }
 
+// Each triangle 1 .. T outside the contoured part (entry 0 unused).
+std::vector<char> excludedTriangles(const float* work, int T)
+{
+    std::vector<char> excluded(static_cast<size_t>(T) + 1, 1);
+    for (int t = 1; t <= T; ++t)
+        excluded[static_cast<size_t>(t)] = networkExcluded(work, t) ? 1 : 0;
+    return excluded;
+}
+
+// The heights at which triangle t can meet a level: between its vertex heights; with curved
+// lines of the cubic patch also where an edge curve reaches; with curved lines of another
+// method every height (the index keeps no bound of them).
+void meetingRange(const float* work, int t, bool curved, double& lo, double& hi)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    lo = kInf;
+    hi = -kInf;
+    for (int k = 1; k <= 3; ++k) {
+        const double z = networkZ(work, networkVertex(work, t, k));
+        lo = std::min(lo, z);
+        hi = std::max(hi, z);
+    }
+    if (!curved) return;
+    if (surfaceState.networkSettings.interpolationMethod != 2) {
+        lo = -kInf;
+        hi = kInf;
+        return;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        widenByEdgeCurve(work, networkVertex(work, t, k), networkVertex(work, t, k % 3 + 1), lo,
+                         hi);
+    }
+}
+
+// The range rounded outwards to single precision, so that the float range holds the double one.
+void roundOutwards(double lo, double hi, float& low, float& high)
+{
+    low = static_cast<float>(lo);
+    high = static_cast<float>(hi);
+    if (static_cast<double>(low) > lo)
+        low = std::nextafter(low, -std::numeric_limits<float>::infinity());
+    if (static_cast<double>(high) < hi)
+        high = std::nextafter(high, std::numeric_limits<float>::infinity());
+}
+
 }  // namespace
 
 NetworkLevelIndex::NetworkLevelIndex(const float* work)
     : curved_(surfaceFlagOn(surfaceState.networkContour.curvedContours)), work_(work)
 {
     const int T = std::max(0, surfaceState.network.triangleCount);
-    const auto size = static_cast<size_t>(T) + 1;
-    low_.assign(size, 0.0f);
-    high_.assign(size, 0.0f);
-    candidate_.assign(size, 0);
-    std::vector<char> excluded(size, 1);
-    std::vector<int> eligible;
-    for (int t = 1; t <= T; ++t)
-        excluded[static_cast<size_t>(t)] = excludedTriangle(work, t) ? 1 : 0;
-    const bool cubic = surfaceState.networkSettings.interpolationMethod == 2;
-    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<char> excluded = excludedTriangles(work, T);
+    markStartCandidates(excluded);
+    const std::vector<int> eligible = storeRanges(excluded);
+    if (eligible.empty()) return;
+    const long long entries = planBuckets(eligible);
+    fillBuckets(eligible, entries);
+}
+
+void NetworkLevelIndex::markStartCandidates(const std::vector<char>& excluded)
+{
+    const int T = static_cast<int>(excluded.size()) - 1;
+    candidate_.assign(excluded.size(), 0);
     for (int t = 1; t <= T; ++t) {
         const auto i = static_cast<size_t>(t);
         for (int k = 1; k <= 3; ++k) {
-            const int nb = networkNeighbour(work, t, k);
+            const int nb = networkNeighbour(work_, t, k);
             if (excluded[i] != 0) {
                 if (nb >= 1 && nb <= T && excluded[static_cast<size_t>(nb)] == 0)
                     candidate_[static_cast<size_t>(nb)] = 1;
@@ -126,37 +160,31 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
                 candidate_[i] = 1;
             }
         }
-        if (excluded[i] != 0) continue;
-        eligible.push_back(t);
-        double lo = kInf, hi = -kInf;
-        for (int k = 1; k <= 3; ++k) {
-            const double z = networkZ(work, networkVertex(work, t, k));
-            lo = std::min(lo, z);
-            hi = std::max(hi, z);
-        }
-        if (curved_) {
-            if (!cubic) {
-                lo = -kInf;
-                hi = kInf;
-            } else {
-                for (int k = 1; k <= 3; ++k) {
-                    widenByEdgeCurve(work, networkVertex(work, t, k),
-                                     networkVertex(work, t, k % 3 + 1), lo, hi);
-                }
-            }
-        }
-        // Rounded outwards, so that the float range holds the double one.
-        low_[i] = static_cast<float>(lo);
-        high_[i] = static_cast<float>(hi);
-        if (static_cast<double>(low_[i]) > lo)
-            low_[i] = std::nextafter(low_[i], -std::numeric_limits<float>::infinity());
-        if (static_cast<double>(high_[i]) < hi)
-            high_[i] = std::nextafter(high_[i], std::numeric_limits<float>::infinity());
     }
-    if (eligible.empty()) return;
+}
 
-    // Buckets of equal height over the finite ranges: as many as the triangles while each
-    // triangle spans few of them, fewer where the ranges are wide.
+std::vector<int> NetworkLevelIndex::storeRanges(const std::vector<char>& excluded)
+{
+    low_.assign(excluded.size(), 0.0f);
+    high_.assign(excluded.size(), 0.0f);
+    std::vector<int> eligible;
+    for (size_t i = 1; i < excluded.size(); ++i) {
+        if (excluded[i] != 0) continue;
+        const int t = static_cast<int>(i);
+        eligible.push_back(t);
+        double lo = 0.0, hi = 0.0;
+        meetingRange(work_, t, curved_, lo, hi);
+        roundOutwards(lo, hi, low_[i], high_[i]);
+    }
+    return eligible;
+}
+
+// Buckets of equal height over the finite ranges: as many as the triangles while each triangle
+// spans few of them, fewer where the ranges are wide.
+long long NetworkLevelIndex::planBuckets(const std::vector<int>& eligible)
+{
+    assert(!eligible.empty());
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     double top = -kInf;
     base_ = kInf;
     for (const int t : eligible) {
@@ -167,10 +195,29 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
     if (!std::isfinite(base_)) base_ = std::isfinite(top) ? top : 0.0;
     if (!(top > base_)) top = base_;
     const long long count = static_cast<long long>(eligible.size());
-    long long entries = 0;
-    // A triangle whose range spans the share f of the heights takes at most f B + 2 of B
-    // buckets: the count is started where that bound keeps within the entries allowed, so that
-    // it is seldom halved below.
+    buckets_ = firstBucketCount(eligible, top);
+    for (;;) {
+        width_ = (top - base_) / buckets_;
+        if (!(width_ > 0.0) || !std::isfinite(width_)) {
+            buckets_ = 1;
+            width_ = 1.0;
+        }
+        long long entries = 0;
+        for (const int t : eligible) {
+            const auto i = static_cast<size_t>(t);
+            entries += bucketOf(high_[i]) - bucketOf(low_[i]) + 1;
+        }
+        if (buckets_ == 1 || entries <= kEntriesPerTriangle * count + 64) return entries;
+        buckets_ = (buckets_ + 1) / 2;
+    }
+}
+
+// A triangle whose range spans the share f of the heights base_ .. top takes at most f B + 2 of
+// B buckets: the count starts where that bound keeps within the entries allowed, so that it is
+// seldom halved.
+int NetworkLevelIndex::firstBucketCount(const std::vector<int>& eligible, double top) const
+{
+    const auto count = static_cast<double>(eligible.size());
     double spanned = 0.0;
     if (top > base_) {
         for (const int t : eligible) {
@@ -180,22 +227,15 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
             if (hi > lo) spanned += (hi - lo) / (top - base_);
         }
     }
-    const double fits = spanned > 0.0 ? static_cast<double>(count) / spanned : 1.0e18;
-    buckets_ = static_cast<int>(std::clamp(fits, 1.0, static_cast<double>(count)));
-    for (;;) {
-        width_ = (top - base_) / buckets_;
-        if (!(width_ > 0.0) || !std::isfinite(width_)) {
-            buckets_ = 1;
-            width_ = 1.0;
-        }
-        entries = 0;
-        for (const int t : eligible) {
-            const auto i = static_cast<size_t>(t);
-            entries += bucketOf(high_[i]) - bucketOf(low_[i]) + 1;
-        }
-        if (buckets_ == 1 || entries <= kEntriesPerTriangle * count + 64) break;
-        buckets_ = (buckets_ + 1) / 2;
-    }
+    const double fits = spanned > 0.0 ? count / spanned : 1.0e18;
+    return static_cast<int>(std::clamp(fits, 1.0, count));
+}
+
+// Lists each triangle in every bucket its range reaches: counts, their running sums as the
+// buckets' starts, then the triangles in ascending order, so that every bucket lists them in
+// order.
+void NetworkLevelIndex::fillBuckets(const std::vector<int>& eligible, long long entries)
+{
     first_.assign(static_cast<size_t>(buckets_) + 1, 0);
     for (const int t : eligible) {
         const auto i = static_cast<size_t>(t);
@@ -204,13 +244,15 @@ NetworkLevelIndex::NetworkLevelIndex(const float* work)
     }
     for (int b = 0; b < buckets_; ++b)
         first_[static_cast<size_t>(b) + 1] += first_[static_cast<size_t>(b)];
+    assert(first_.back() == entries);
     items_.assign(static_cast<size_t>(entries), 0);
     std::vector<int> fill(first_.begin(), first_.end() - 1);
-    // Triangles in ascending order, so that every bucket lists them in order.
     for (const int t : eligible) {
         const auto i = static_cast<size_t>(t);
-        for (int b = bucketOf(low_[i]); b <= bucketOf(high_[i]); ++b)
+        for (int b = bucketOf(low_[i]); b <= bucketOf(high_[i]); ++b) {
+            assert(fill[static_cast<size_t>(b)] < first_[static_cast<size_t>(b) + 1]);
             items_[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = t;
+        }
     }
 }
 
@@ -224,6 +266,7 @@ int NetworkLevelIndex::bucketOf(double z) const
 
 bool NetworkLevelIndex::meets(int t, float level) const
 {
+    assert(t >= 1 && static_cast<size_t>(t) < low_.size());
     const auto i = static_cast<size_t>(t);
     // Straight lines: a vertex below the level and one on or above it.
     if (!curved_) return low_[i] < level && level <= high_[i];
@@ -235,21 +278,12 @@ const std::vector<int>& NetworkLevelIndex::meeting(float level)
     met_.clear();
     if (buckets_ < 1 || std::isnan(level)) return met_;
     const auto b = static_cast<size_t>(bucketOf(level));
+    assert(b + 1 < first_.size());
     for (int j = first_[b]; j < first_[b + 1]; ++j) {
         const int t = items_[static_cast<size_t>(j)];
         if (meets(t, level)) met_.push_back(t);
     }
     return met_;
-}
-
-double NetworkLevelIndex::showableStep() const
-{
-    double step = INFINITY;
-    for (const int t : met_) {
-        const auto i = static_cast<size_t>(t);
-        step = std::min(step, showableStepOf(work_, t, low_[i], high_[i]));
-    }
-    return met_.empty() ? 0.0 : step;
 }
 
 void NetworkLevelIndex::addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked) const

@@ -19,6 +19,7 @@
 #ifndef SURFLIB_NETWORK_LEVEL_INDEX_H
 #define SURFLIB_NETWORK_LEVEL_INDEX_H
 
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -33,21 +34,31 @@ public:
     // The triangles, in ascending order, that the normalised level can meet; every other
     // triangle has no crossing of the level on its edges.
     const std::vector<int>& meeting(float level);
-    // The least height step (normalised) at which the lines of two levels stand apart on the
-    // picture in some triangle that the level last passed to meeting() meets; 0 when it meets
-    // none.  Needs the map transform of the map being drawn.
-    double showableStep() const;
-    // Every triangle the levels can meet, with its showable step, for the thinning of a map's
-    // levels (frame/level_thinning.h).  Needs the map transform, as showableStep does.  Given
+    // Every triangle the levels can meet, with its showable step (the least height step,
+    // normalised, at which the lines of two levels stand apart on the picture in it), for the
+    // thinning of a map's levels (frame/level_thinning.h).  Needs the map transform of the map
+    // being drawn.  Given
     // the levels the thinning will ask about, a triangle that meets none of them is added
     // with step 0: its range still bounds the spans, and its step is not worked out.
     void addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked = nullptr) const;
     // A triangle where an open line may start: one beside the hull or an excluded triangle.
-    bool startCandidate(int t) const { return candidate_[static_cast<std::size_t>(t)] != 0; }
+    bool startCandidate(int t) const
+    {
+        assert(t >= 1 && static_cast<std::size_t>(t) < candidate_.size());
+        return candidate_[static_cast<std::size_t>(t)] != 0;
+    }
     // The tracer's working marks are cleared once, at the first level of the map.
     bool marksCleared = false;
 
 private:
+    // The steps of the construction, in order.  excluded: by triangle number, set for the
+    // triangles outside the contoured part; eligible: the others, ascending.
+    void markStartCandidates(const std::vector<char>& excluded);
+    std::vector<int> storeRanges(const std::vector<char>& excluded);  // returns eligible
+    long long planBuckets(const std::vector<int>& eligible);  // returns the entries of items_
+    int firstBucketCount(const std::vector<int>& eligible, double top) const;
+    void fillBuckets(const std::vector<int>& eligible, long long entries);
+
     int bucketOf(double z) const;
     bool meets(int t, float level) const;
 

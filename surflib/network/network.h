@@ -27,7 +27,8 @@
 // vertex k mod 3 + 1 (0 on the hull); every neighbour entry carries the sign of its own
 // triangle's regionMark, so read neighbours through networkNeighbour (absolute value).
 // regionMark 0 for ordinary triangles, -5 (or less) for triangles marked by a region; marks
-// from -1 to 1 and up to 63 are working marks of the contour tracer, 0 again after a level.
+// from -1 to 63 are working marks of the contour tracer, 0 again after a level.  Whether a
+// triangle lies in a region is read through networkInRegion only.
 //
 // State (surfaceState.network, a NetworkLayout): storedSize (S of the last build, 0 none),
 // capacity a, triangleStart = 12a + 100, spareStart = 26a + 100, the normalisation,
@@ -44,6 +45,7 @@
 #define SURFLIB_NETWORK_NETWORK_H
 
 #include <cassert>
+#include <cmath>
 
 #include "frame/errors.h"
 #include "frame/state.h"
@@ -86,7 +88,10 @@ enum NetworkTriangleColumn {
     kTriRegionMark = 7,
 };
 
+// Each region that takes a triangle in lowers its mark by 5: region marks are -5, -10, ...
 constexpr float kRegionMark = -5.0f;
+// The lowest working mark of the contour tracer (a triangle it has finished).
+constexpr float kLowestWorkingMark = -1.0f;
 
 // ---- Reading the array ----------------------------------------------------------------------
 
@@ -155,10 +160,39 @@ inline float networkRegionMark(const float* work, int t)
     return networkTriangleField(work, t, kTriRegionMark);
 }
 
+// Triangle t lies in a region: outside the contoured part.  The level index, the contour
+// tracer, the band fills and the drawing of the edges hand each other triangles on the strength
+// of this one test.  The marks the library writes are 0, the tracer's -1 .. 63 and the regions'
+// -5 or less, so any bound between -5 and -1 parts them; it is taken just below the tracer's
+// lowest mark, so that every mark the tracer does not own is a region's.  Marks between -5 and
+// -1 (and in particular between -2 and -1) are written by no routine; the status check does
+// not read marks, so only the caller's own edit of the array could leave one there; every
+// reader then takes it alike, as a region's.
+inline bool networkInRegion(const float* work, int t)
+{
+    return networkRegionMark(work, t) < kLowestWorkingMark;
+}
+
 // Normalised coordinates of point j.
 inline float networkX(const float* work, int j) { return networkPointField(work, j, kNetX); }
 inline float networkY(const float* work, int j) { return networkPointField(work, j, kNetY); }
 inline float networkZ(const float* work, int j) { return networkPointField(work, j, kNetZ); }
+
+// Every vertex height of triangle t is a number.
+inline bool networkHeightsFinite(const float* work, int t)
+{
+    for (int k = 1; k <= 3; ++k) {
+        if (!std::isfinite(networkZ(work, networkVertex(work, t, k)))) return false;
+    }
+    return true;
+}
+
+// Triangle t is outside the contoured part: in a region, or with a height that is no number.
+// No level meets it and no line passes it.
+inline bool networkExcluded(const float* work, int t)
+{
+    return networkInRegion(work, t) || !networkHeightsFinite(work, t);
+}
 
 // The spare table and its length in words.
 inline float* networkSpare(float* work) { return work + surfaceState.network.spareStart - 1; }

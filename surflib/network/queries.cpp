@@ -181,7 +181,7 @@ void surfaceDrawNetworkEdges(const float* work)
 {
     const NetworkLayout& n = surfaceState.network;
     for (int t = 1; t <= n.triangleCount; ++t) {
-        if (networkRegionMark(work, t) < -1.0f) continue;
+        if (networkInRegion(work, t)) continue;
         float x[4], y[4];
         for (int k = 0; k < 4; ++k) {
             const int p = networkVertex(work, t, k % 3 + 1);

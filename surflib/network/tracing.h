@@ -14,9 +14,14 @@
 //
 // The triangle marks (regionMark column) are the tracer's working marks during a level: 0 not
 // visited, 1 start candidate, -1 finished, and in the subdivided mode 2 to 63 for a visited
-// triangle whose edges still hold crossings not yet traced (one bit per crossing); marks of -2
-// or less belong to regions and stay.  Every routine here works on a network already checked
+// triangle whose edges still hold crossings not yet traced (one bit per crossing); the marks
+// of regions (networkInRegion) stay.  Every routine here works on a network already checked
 // by surfaceNetworkStatus.
+//
+// The routines live by role: tracing.cpp the phases of a level and the straight step,
+// curved_tracing.cpp the subdivided step, line_buffer.cpp the buffer, tracing_crossings.cpp
+// the crossings of an edge or a segment, tracing_output.cpp labels and drawing;
+// tracing_internal.h holds what those files share among themselves only.
 #ifndef SURFLIB_NETWORK_TRACING_H
 #define SURFLIB_NETWORK_TRACING_H
 
@@ -28,8 +33,8 @@ class NetworkLevelIndex;
 // edges of excluded regions) first, then closed lines.  Leaves every working mark 0.  The
 // levels of one map share an index of the triangles each level meets (built for one level
 // when none is given); the network and its marks must not change meanwhile.
-void surfaceContourNetworkLevels(float level, int wsize, float* work,
-                                 NetworkLevelIndex* index = nullptr);
+void surfaceContourNetworkLevel(float level, int wsize, float* work,
+                                NetworkLevelIndex* index = nullptr);
 
 // One step of a line through triangle t, entered through edge `edge` (1..3) (in the
 // subdivided mode at its crossing that rises through the level counter-clockwise).  start: on
@@ -37,11 +42,6 @@ void surfaceContourNetworkLevels(float level, int wsize, float* work,
 // is the triangle's exit edge.  false when the triangle gives no way through, or the entry
 // crossing has been traced already.
 bool surfaceTraceNetworkContour(float level, int t, int& start, int& edge, float* work);
-
-// Crossing of two segments P1-P2 and Q1-Q2: flag -1 and the point (on Q1-Q2) when they cross
-// within eps of both segments, flag 0 when they are parallel or miss each other.
-void surfaceIntersectSegments(float p1x, float p1y, float p2x, float p2y, float q1x, float q1y,
-                              float q2x, float q2y, int& flag, float& x, float& y);
 
 // Parts (1..50) of a passage from (x1, y1) to (x2, y2) (normalised units): one per contour
 // step of the map's diagonal.
@@ -69,17 +69,23 @@ void surfaceDrawNetworkContour(int n, const float* x, const float* y, float* wor
 
 // ---- Shared with the band fills ---------------------------------------------------------------
 
+// A corner of a sub-triangle of the centroid split (a vertex or the centroid): normalised
+// coordinates and height.
+struct NetworkCorner {
+    float x, y, z;
+};
+
 // Vertex numbers, normalised coordinates and heights of a triangle.
 struct NetworkTriangle {
     int v[3];
     float x[3], y[3], z[3];
     float gx, gy;  // centroid
+    // Vertex i + 1 (i 0..2) as a corner.
+    NetworkCorner corner(int i) const { return {x[i], y[i], z[i]}; }
 };
 NetworkTriangle surfaceNetworkTriangle(const float* work, int t);
 // True when every vertex height of the triangle is a finite number.
 bool surfaceTriangleHeightsFinite(const NetworkTriangle& tri);
-// The height of the current method at (x, y) in sub-triangle sub of triangle t.
-float surfaceNetworkSubHeight(float x, float y, int t, int sub, float* work);
 // The crossing of the level on the segment (x1, y1, h1) - (x2, y2, h2) in sub-triangle sub of
 // t; the end coordinates are not changed.
 void surfaceSegmentCrossing(int t, int sub, float level, float x1, float y1, float h1, float x2,

@@ -14,6 +14,7 @@
 
 #include "frame/numeric.h"
 #include "frame/state.h"
+#include "network/edge_curve.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/tracing.h"
@@ -59,6 +60,7 @@ void cubicRoots(const double c[4], double lo, double hi, double tol, Roots& root
         const double r = -d / b;
         if (r > lo && r < hi) cuts[nc++] = r;
     }
+    assert(nc <= 3);
     cuts[nc++] = hi;
     // An extremum within tol of the level is one touching root; the sign changes that
     // rounding may leave right beside it are part of the same touch.
@@ -114,9 +116,7 @@ void canonicalEdge(const float* work, int t, int k, int& ct, int& ck)
     if (nb < 1 || nb >= t || nb > surfaceState.network.triangleCount) return;
     for (int j = 1; j <= 3; ++j) {
         if (networkNeighbour(work, nb, j) != t) continue;
-        for (int v = 1; v <= 3; ++v) {
-            if (!std::isfinite(networkZ(work, networkVertex(work, nb, v)))) return;
-        }
+        if (!networkHeightsFinite(work, nb)) return;
         ct = nb;
         ck = j;
         return;
@@ -214,13 +214,9 @@ void surfaceEdgeCubicCrossings(int tIn, int kIn, float level, float px, float py
         cubicRoots(c, -0.5 - tol, 0.5 + tol, tol, found);
         origin = 0.5;
     } else if (method == 2) {
-        const int vp = tri.v[ip], vq = tri.v[iq];
-        const double d0 =
-            networkPointField(work, vp, kNetDzdx) * dx + networkPointField(work, vp, kNetDzdy) * dy;
-        const double d1 =
-            networkPointField(work, vq, kNetDzdx) * dx + networkPointField(work, vq, kNetDzdy) * dy;
-        const double c[4] = {2.0 * (z0 - z1) + d0 + d1, 3.0 * (z1 - z0) - 2.0 * d0 - d1, d0,
-                             z0 - level};
+        const NetworkEdgeSlopes d = networkEdgeSlopes(work, tri.v[ip], tri.v[iq]);
+        const double c[4] = {2.0 * (z0 - z1) + d.atA + d.atB, 3.0 * (z1 - z0) - 2.0 * d.atA - d.atB,
+                             d.atA, z0 - level};
         if (!std::isfinite(c[0]) || !std::isfinite(c[1])) return;
         cubicRoots(c, -tol, 1.0 + tol, tol, found);
     }

@@ -14,6 +14,7 @@
 // picture coordinates, and a piece that continues another one passes the neighbour points as
 // end conditions so that the joints stay smooth.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "frame/intervals.h"
@@ -248,11 +249,16 @@ void surfaceDrawNetworkContour(int n, const float* x, const float* y, float* wor
     ends.afterX = b.afterX;
     ends.afterY = b.afterY;
 
+    // The piece in hand: at most the n points and the end of one gap.
     float u[kPieceRoom], v[kPieceRoom];
     int m = 0;
-    u[m] = x[0];
-    v[m] = y[0];
-    ++m;
+    const auto put = [&](float px, float py) {
+        assert(m < kPieceRoom);
+        u[m] = px;
+        v[m] = py;
+        ++m;
+    };
+    put(x[0], y[0]);
 
     const bool labels = surfaceFlagOn(s.contour.labelsOn) &&
         surfaceFlagOn(s.tracing.labelThisLevel) && s.outputEnabled == 1;
@@ -283,9 +289,7 @@ void surfaceDrawNetworkContour(int n, const float* x, const float* y, float* wor
                         surfaceNarrow(x[i] + e * (static_cast<double>(x[i + 1]) - x[i]));
                     const float gy1 =
                         surfaceNarrow(y[i] + e * (static_cast<double>(y[i + 1]) - y[i]));
-                    u[m] = gx0;
-                    v[m] = gy0;
-                    ++m;
+                    put(gx0, gy0);
                     PieceEnds upTo = ends;
                     upTo.endCondition = 0;
                     outputPiece(u, v, m, upTo);
@@ -294,22 +298,14 @@ void surfaceDrawNetworkContour(int n, const float* x, const float* y, float* wor
                     ends.beforeX = gx0;
                     ends.beforeY = gy0;
                     m = 0;
-                    u[m] = gx1;
-                    v[m] = gy1;
-                    ++m;
+                    put(gx1, gy1);
                     run = 0.0;
                 }
             }
-            u[m] = x[i + 1];
-            v[m] = y[i + 1];
-            ++m;
+            put(x[i + 1], y[i + 1]);
         }
     } else {
-        for (int i = 1; i < n; ++i) {
-            u[m] = x[i];
-            v[m] = y[i];
-            ++m;
-        }
+        for (int i = 1; i < n; ++i) put(x[i], y[i]);
     }
     ends.endCondition = surfaceFlagOn(b.continuesAfter) ? -1 : 0;
     outputPiece(u, v, m, ends);

@@ -10,6 +10,7 @@
 #include "network/triangulation.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "frame/routine_frame.h"
 #include "network/interpolation.h"
 #include "network/network.h"
+#include "network/point_rows.h"
 
 using namespace surflib;
 
@@ -149,6 +151,18 @@ bool strictlyLeft(int a, int b, int c, const float* work)
 
 bool sameRegionSide(float a, float b) { return (a < 0.0f) == (b < 0.0f); }
 
+// The edge of U (0-based) that runs b -> a, the edge a -> b of its neighbour seen from the
+// other side; -1 when U has no such edge.  The last match counts, as a damaged table could
+// hold two.
+int sharedEdge(const Triangle& U, int a, int b)
+{
+    int j = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (U.v[i] == b && U.v[(i + 1) % 3] == a) j = i;
+    }
+    return j;
+}
+
 // Swaps the diagonal of triangle t's edge k0 (0-based) with the triangle u beyond it, T and U
 // their vertices and marks (their neighbours are read here, as needed).  With t = (a, b, c) on
 // edge a -> b and u = (b, a, d), t becomes (c, a, d) and u (d, b, c).  Returns false (nothing
@@ -156,10 +170,7 @@ bool sameRegionSide(float a, float b) { return (a < 0.0f) == (b < 0.0f); }
 bool swapDiagonal(float* work, int t, const Triangle& T, int k0, int u, const Triangle& U)
 {
     const int a = T.v[k0], b = T.v[(k0 + 1) % 3], c = T.v[(k0 + 2) % 3];
-    int j = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (U.v[i] == b && U.v[(i + 1) % 3] == a) j = i;
-    }
+    const int j = sharedEdge(U, a, b);
     if (j < 0) return false;
     const int d = U.v[(j + 2) % 3];
     // The circle test asks for a swap only where the two triangles make a convex
@@ -203,6 +214,7 @@ int thirdVertex(const Triangle& U, int f, int g)
 void splitInside(float* work, int t, int p, std::vector<int>& created)
 {
     NetworkLayout& n = surfaceState.network;
+    assert(t >= 1 && t <= n.triangleCount);
     const Triangle T = readTriangle(work, t);
     const int t1 = ++n.triangleCount, t2 = ++n.triangleCount;
     surfaceWriteTriangle(work, t, T.v[0], T.v[1], p, T.n[0], t1, t2, T.mark);
@@ -218,6 +230,7 @@ void splitInside(float* work, int t, int p, std::vector<int>& created)
 void splitEdge(float* work, int t, int k0, int p, std::vector<int>& created)
 {
     NetworkLayout& n = surfaceState.network;
+    assert(k0 >= 0 && k0 <= 2 && t >= 1 && t <= n.triangleCount);
     const Triangle T = readTriangle(work, t);
     const int a = T.v[k0], b = T.v[(k0 + 1) % 3], c = T.v[(k0 + 2) % 3];
     const int u = T.n[k0];
@@ -226,10 +239,10 @@ void splitEdge(float* work, int t, int k0, int p, std::vector<int>& created)
     int t2 = 0;
     if (u > 0) {
         const Triangle U = readTriangle(work, u);
-        int j = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (U.v[i] == b && U.v[(i + 1) % 3] == a) j = i;
-        }
+        // A neighbour entry names the triangle across that very edge; a table where it does
+        // not is damaged (a release build then cuts u along its first edge, as it always has).
+        assert(sharedEdge(U, a, b) >= 0);
+        const int j = std::max(sharedEdge(U, a, b), 0);
         const int d = U.v[(j + 2) % 3];
         const int ua = U.n[(j + 1) % 3], ub = U.n[(j + 2) % 3];
         t2 = ++n.triangleCount;
@@ -311,13 +324,11 @@ bool onSegment(int p, int a, int b, const float* work)
     return u > 0.0 && u < 1.0 && dist < t;
 }
 
+// Removes point row `row` of rows 1 .. N: the rows after it move up one.
 void removeRow(float* work, int row, int& N)
 {
-    for (int j = row; j < N; ++j) {
-        for (int c = kNetX; c <= kNetHullNext; ++c) {
-            networkPointField(work, j, c) = networkPointField(work, j + 1, c);
-        }
-    }
+    assert(row >= 1 && row <= N);
+    for (int j = row; j < N; ++j) networkCopyPointRecord(work, j, j + 1);
     --N;
 }
 
@@ -364,7 +375,7 @@ int surfaceFindEdgeOwner(int a, int b, int from, int& k, const float* work)
     return 0;
 }
 
-int surfaceInsertNetworkPoint(int p, int start, std::vector<int>& created, float* work)
+int surfaceInsertOutsideHull(int p, int start, std::vector<int>& created, float* work)
 {
     NetworkLayout& n = surfaceState.network;
     const int N = n.pointCount;
@@ -460,7 +471,7 @@ void surfaceSwapEdges(int p, std::vector<int>& triangles, float* work)
     }
 }
 
-bool surfaceTestRegionEdgeSwap(int t, int k, float* work)
+bool surfaceSwapRegionEdge(int t, int k, float* work)
 {
     const Triangle T = readTriangle(work, t);
     const int k0 = k - 1;
@@ -474,7 +485,7 @@ bool surfaceTestRegionEdgeSwap(int t, int k, float* work)
     return swapDiagonal(work, t, T, k0, u, U);
 }
 
-int surfaceInsertIntoNetwork(int p, float* work)
+int surfaceLocateAndInsert(int p, float* work)
 {
     NetworkLayout& n = surfaceState.network;
     NetworkWorking& w = surfaceState.networkWork;
@@ -489,7 +500,7 @@ int surfaceInsertIntoNetwork(int p, float* work)
         const int status = splitAt(p, triangle, edge - 1, created, work);
         if (status != 0) return status;
     } else {
-        const int status = surfaceInsertNetworkPoint(p, n.hullStart, created, work);
+        const int status = surfaceInsertOutsideHull(p, n.hullStart, created, work);
         if (status == kTriangleTableFull) return status;
         if (status == kInsertNothingVisible) {
             // On the hull's boundary: split the hull edge it lies on.
@@ -520,15 +531,18 @@ int surfaceSplitNetworkEdge(int p, int t, int k, float* work)
     return 0;
 }
 
-int surfaceTriangulatePoints(int& N, float* work)
-{
-    NetworkLayout& n = surfaceState.network;
-    const float eps = surfaceState.eps;
-    n.triangleCount = 0;
-    n.pointCount = N;
-    if (N < 3) return kCollinear;
+}  // namespace surflib
 
-    // The first triangle: points 1, 2 and the first point off their line.
+namespace {
+
+// The steps of the build: the first triangle, in the order of insertion the rows give; the
+// sweep of the rest; the finish.
+
+// The row of the first point off the line through points 1 and 2 (by eps), or 0 when every
+// point lies on it.
+int firstOffLine(int N, const float* work)
+{
+    const float eps = surfaceState.eps;
     const double x1 = networkX(work, 1), y1 = networkY(work, 1);
     const double x2 = networkX(work, 2), y2 = networkY(work, 2);
     int k = 3;
@@ -537,17 +551,23 @@ int surfaceTriangulatePoints(int& N, float* work)
                        (x1 - x2) * (y1 - networkY(work, k))) >= eps)) {
         ++k;
     }
-    if (k > N) return kCollinear;
-    for (int j = k; j > 3; --j) {
-        for (int c = kNetX; c <= kNetHullNext; ++c) {
-            std::swap(networkPointField(work, j, c), networkPointField(work, j - 1, c));
-        }
-    }
-    if (!surfaceOrientationTest(1, 2, 3, work)) {
-        for (int c = kNetX; c <= kNetHullNext; ++c) {
-            std::swap(networkPointField(work, 2, c), networkPointField(work, 3, c));
-        }
-    }
+    return k <= N ? k : 0;
+}
+
+// The order of insertion: the rows as loaded (by x), except that row k, the first point off
+// the line of rows 1 and 2, moves up to row 3 (the rows between move down one), and rows 2
+// and 3 change places when 1, 2, 3 would run clockwise.
+void insertionOrder(int k, float* work)
+{
+    assert(k >= 3);
+    for (int j = k; j > 3; --j) networkSwapPointRecords(work, j, j - 1);
+    if (!surfaceOrientationTest(1, 2, 3, work)) networkSwapPointRecords(work, 2, 3);
+}
+
+// Triangle 1 of rows 1, 2, 3 (counter-clockwise), which are the whole hull.
+void firstTriangle(float* work)
+{
+    NetworkLayout& n = surfaceState.network;
     surfaceWriteTriangle(work, 1, 1, 2, 3, 0, 0, 0, 0.0f);
     setHullLinks(work, 1, 3, 2);
     setHullLinks(work, 2, 1, 3);
@@ -556,47 +576,67 @@ int surfaceTriangulatePoints(int& N, float* work)
     n.triangleCount = 1;
     n.hullStart = 1;
     surfaceState.networkWork.triangle = 1;
+}
 
-    // The rows' x bounds for the locate of points the sweep cannot place from the hull; made
-    // again when a row leaves the table.
-    std::vector<float> highX, lowX;
-    NetworkRowBounds bounds{};
-    auto boundRows = [&] {
-        highX.assign(static_cast<size_t>(N) + 2, 0.0f);
-        lowX.assign(static_cast<size_t>(N) + 2, 0.0f);
+// The rows' x bounds for the locate of points the sweep cannot place from the hull
+// (NetworkRowBounds), handed to the locate while this lives.
+class SweepRowBounds {
+public:
+    SweepRowBounds() = default;
+    ~SweepRowBounds() { surfaceSetRowBounds(nullptr); }
+    SweepRowBounds(const SweepRowBounds&) = delete;
+    SweepRowBounds& operator=(const SweepRowBounds&) = delete;
+
+    // Works the bounds out for rows 1 .. N as they stand.
+    void update(int N, const float* work)
+    {
+        highX_.assign(static_cast<size_t>(N) + 2, 0.0f);
+        lowX_.assign(static_cast<size_t>(N) + 2, 0.0f);
         for (int j = 1; j <= N; ++j)
-            highX[static_cast<size_t>(j)] = j == 1
+            highX_[static_cast<size_t>(j)] = j == 1
                 ? networkX(work, j)
-                : std::max(highX[static_cast<size_t>(j) - 1], networkX(work, j));
+                : std::max(highX_[static_cast<size_t>(j) - 1], networkX(work, j));
         for (int j = N; j >= 1; --j)
-            lowX[static_cast<size_t>(j)] = j == N
+            lowX_[static_cast<size_t>(j)] = j == N
                 ? networkX(work, j)
-                : std::min(lowX[static_cast<size_t>(j) + 1], networkX(work, j));
-        bounds = {highX.data(), lowX.data(), N};
-        surfaceSetRowBounds(&bounds);
-    };
+                : std::min(lowX_[static_cast<size_t>(j) + 1], networkX(work, j));
+        bounds_ = {highX_.data(), lowX_.data(), N};
+        surfaceSetRowBounds(&bounds_);
+    }
+
+private:
+    std::vector<float> highX_, lowX_;
+    NetworkRowBounds bounds_{};
+};
+
+// The sweep: rows 4 .. N in order, each outside the hull of the rows before it, so a fan over
+// the hull edges that face it, then the swaps; a point that no hull edge faces is located
+// instead.  A point that meets a vertex leaves the table (N shrinks, removed is set).
+// Returns 0 or 71 (reported).
+int sweep(int& N, float* work, bool& removed)
+{
+    NetworkLayout& n = surfaceState.network;
+    // The row bounds are made when a point first needs the locate, and again after a row left.
+    SweepRowBounds rowBounds;
+    auto boundRows = [&] { rowBounds.update(N, work); };
     bool rowsMoved = true;
-    struct BoundsReset {
-        ~BoundsReset() { surfaceSetRowBounds(nullptr); }
-    } resetBounds;
 
     hullEdgeHints.assign(static_cast<size_t>(N) + 1, 0);
     hintHullEdge(1, 1);
     hintHullEdge(2, 1);
     hintHullEdge(3, 1);
     int start = 3;
-    bool removed = false;
     std::vector<int> created;  // the triangles a point's insertion made, kept from point to point
     for (int p = 4; p <= N;) {
         n.pointCount = N;
         created.clear();
-        int status = surfaceInsertNetworkPoint(p, start, created, work);
+        int status = surfaceInsertOutsideHull(p, start, created, work);
         if (status == 0) {
             surfaceSwapEdges(p, created, work);
         } else if (status == kInsertNothingVisible) {
             if (rowsMoved) boundRows();
             rowsMoved = false;
-            status = surfaceInsertIntoNetwork(p, work);
+            status = surfaceLocateAndInsert(p, work);
         }
         if (status == kTriangleTableFull) {
             hullEdgeHints.clear();
@@ -612,8 +652,28 @@ int surfaceTriangulatePoints(int& N, float* work)
         start = nextOnHull(work, p) > 0 ? p : n.hullStart;
         ++p;
     }
-    n.pointCount = N;
     hullEdgeHints.clear();
+    return 0;
+}
+
+}  // namespace
+
+namespace surflib {
+
+int surfaceTriangulatePoints(int& N, float* work)
+{
+    NetworkLayout& n = surfaceState.network;
+    n.triangleCount = 0;
+    n.pointCount = N;
+    if (N < 3) return kCollinear;
+    const int k = firstOffLine(N, work);
+    if (k == 0) return kCollinear;
+    insertionOrder(k, work);
+    firstTriangle(work);
+    bool removed = false;
+    const int status = sweep(N, work, removed);
+    if (status != 0) return status;
+    n.pointCount = N;
     if (removed) surfaceReportError(kDuplicatePoints);
     return 0;
 }

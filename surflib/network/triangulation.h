@@ -27,12 +27,12 @@ int surfaceTriangulatePoints(int& N, float* work);
 // Inserts stored point p lying outside the hull, walking the hull from start: one new
 // triangle per hull edge that faces p, hull list updated.  The new triangles go to created.
 // Returns 0, 71, or kInsertNothingVisible (nothing changed).
-int surfaceInsertNetworkPoint(int p, int start, std::vector<int>& created, float* work);
+int surfaceInsertOutsideHull(int p, int start, std::vector<int>& created, float* work);
 
 // Inserts stored point p wherever it lies: split of the triangle holding it, of the edge it
 // lies on, or hull fan outside; then the edge swaps unless noSwap is set.  Returns 0, 71,
 // kInsertCoincides or kInsertNotPlaced; nothing is changed unless it returns 0.
-int surfaceInsertIntoNetwork(int p, float* work);
+int surfaceLocateAndInsert(int p, float* work);
 
 // Inserts stored point p on the edge k (1..3) of triangle t, whatever the locate would make
 // of it: the edge and the triangle beyond it are split, then the swaps as above.  Returns 0,
@@ -45,7 +45,7 @@ void surfaceSwapEdges(int p, std::vector<int>& triangles, float* work);
 
 // The swap test of the edge k (1..3) of triangle t, and the swap when it says so (the region
 // rule holds).  Returns true when the edge was swapped.
-bool surfaceTestRegionEdgeSwap(int t, int k, float* work);
+bool surfaceSwapRegionEdge(int t, int k, float* work);
 
 // The triangle that has the directed edge a -> b, searching backwards from triangle `from`;
 // 0 when none.  k receives the edge's number (1..3).

@@ -563,6 +563,34 @@ TEST_F(InterpolationTest, FitHeightsOfPointsSymmetricAboutTheMiddleAreTheSame)
     for (const int n : reported()) EXPECT_EQ(n, asReported(kOutsideNetwork));
 }
 
+// On a regular lattice of 23 x 23 points the bucket grid has 10 x 10 cells at ten neighbours,
+// and the middle column of points lies exactly on a cell boundary.  The fit must find those
+// points like any other: along a ridge of height 10 on that column (zero elsewhere) its
+// heights are those of the same lattice with the ridge moved off the boundary by a hair.
+TEST_F(InterpolationTest, FitFindsThePointsOnABucketBoundary)
+{
+    auto ridgeHeights = [&](float ridgeX) {
+        std::vector<NetPoint> pts;
+        for (int i = 0; i < 23; ++i) {
+            for (int j = 0; j < 23; ++j) {
+                pts.push_back({i == 11 ? ridgeX : float(i), float(j), i == 11 ? 10.0f : 0.0f});
+            }
+        }
+        build(pts);
+        TRIINT(1, 10, 1);
+        std::vector<float> h;
+        for (const float y : {3.3f, 5.3f, 11.6f, 16.7f}) h.push_back(spot(ridgeX, y).h);
+        EXPECT_EQ(surfaceState.network.bucketCount, 10);
+        return h;
+    };
+    const std::vector<float> onBoundary = ridgeHeights(11.0f), beside = ridgeHeights(11.001f);
+    for (size_t k = 0; k < onBoundary.size(); ++k) {
+        EXPECT_GT(beside[k], 9.0f) << k;
+        EXPECT_NEAR(onBoundary[k], beside[k], 1e-2f) << k;
+    }
+    EXPECT_TRUE(reported().empty());
+}
+
 // The internal searches on a network of a plane, in normalised units.
 TEST_F(InterpolationTest, LocateReportsVerticesEdgesAndSubTriangles)
 {

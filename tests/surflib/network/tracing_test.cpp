@@ -1,7 +1,8 @@
 // tracing_test.cpp - the pieces of the network contour tracer on their own: the subdivision
-// count, segment intersection, the crossings of a level with one edge (one crossing, a dip of
+// count, the crossings of a level with one edge (one crossing, a dip of
 // the cubic through the level, a touch, none), the least step between appended points, curved
-// lines whose every point lies on the level of the surface, and lines that stop at a hole.
+// lines whose every point lies on the level of the surface, lines that stop at a hole, and the
+// triangle marks that regions and maps leave.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -133,36 +134,6 @@ TEST_F(NetworkTracing, SubdivisionCountIsOnePartPerContourStepOfTheDiagonal)
     surfaceState.map.mapWidth = 300.0f;
     surfaceState.networkSettings.contourStep = 0.0f;
     EXPECT_EQ(surfaceSubdivisionCount(0.0f, 0.0f, 0.5f, 0.5f), 50);
-}
-
-TEST_F(NetworkTracing, SegmentsIntersectWithinTheirEnds)
-{
-    struct Case {
-        float p[4], q[4];
-        int flag;
-        float x, y;
-    };
-    const Case cases[] = {
-        {{0, 0, 1, 1}, {0, 1, 1, 0}, -1, 0.5f, 0.5f},
-        {{0, 0, 1, 0}, {0.25f, -1, 0.25f, 1}, -1, 0.25f, 0.0f},
-        {{0, 0, 1, 1}, {0, 1, 1, 2}, 0, 0, 0},          // parallel
-        {{0, 0, 1, 1}, {2, 0, 3, -1}, 0, 0, 0},         // the lines meet beyond the ends
-        {{0, 0, 1, 0}, {1, -1, 1, 1}, -1, 1.0f, 0.0f},  // at an end
-        {{0, 0, 1, 1}, {1, 0, 1, 1}, -1, 1.0f, 1.0f},   // both end at one point
-        {{0, 0, 1, 1}, {0.5f, 0.5f, 1, 1}, 0, 0, 0},    // one line, ending at one point
-        {{1, 1, 1, 1}, {1, 1, 1, 1}, 0, 0, 0},          // no segments at all
-    };
-    for (const Case& c : cases) {
-        int flag = 7;
-        float x = -9.0f, y = -9.0f;
-        surfaceIntersectSegments(c.p[0], c.p[1], c.p[2], c.p[3], c.q[0], c.q[1], c.q[2], c.q[3],
-                                 flag, x, y);
-        EXPECT_EQ(flag, c.flag);
-        if (c.flag == -1) {
-            EXPECT_NEAR(x, c.x, 1e-6f);
-            EXPECT_NEAR(y, c.y, 1e-6f);
-        }
-    }
 }
 
 TEST_F(NetworkTracing, EdgeCrossingsFollowTheCubicOfTheEdge)
@@ -729,4 +700,49 @@ TEST_F(NetworkTracing, WildGradientsTraceEveryStretchOnceInsideTheHullAndLeaveNo
         for (int t = 1; t <= triangleCount(); ++t) ASSERT_EQ(mark(t), 0.0f);
     }
     EXPECT_TRUE(guardsIntact());
+}
+
+// Each region lowers the marks of its triangles by 5, and the tracer's working marks lie in
+// -1 .. 63 and are 0 again after every level: after two overlapping regions and maps of straight
+// lines, curved lines and bands, every mark is 0, -5 or -10 (none between the regions' marks and
+// the tracer's, where the readers' bound lies), and networkInRegion holds for exactly the
+// triangles inside either polygon.
+TEST_F(NetworkTracing, MarksAfterRegionsAndMapsLieOnEitherSideOfTheRegionBound)
+{
+    build(randomPoints(150, 31, bowl), 200);
+    struct Box {
+        float x0, x1, y0, y1;
+        bool holds(float x, float y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+    };
+    const Box boxes[] = {{2.0f, 6.0f, 2.0f, 6.0f}, {4.0f, 8.0f, 4.0f, 8.0f}};
+    for (const Box& b : boxes) {
+        const float x[4] = {b.x0, b.x1, b.x1, b.x0}, y[4] = {b.y0, b.y0, b.y1, b.y1};
+        float z[4];
+        for (int i = 0; i < 4; ++i) z[i] = bowl(x[i], y[i]);
+        const float g[4] = {};
+        TRIREG(1, 4, x, y, z, g, g, 0, wsize, work.data());
+    }
+    ASSERT_TRUE(reported().empty());
+    std::vector<int> codes(13);
+    for (int k = 0; k < 13; ++k) codes[static_cast<size_t>(k)] = 2001 + k % 4;
+    TRISET(0.0f, 10.0f, 0.0f, 10.0f, wsize, work.data());
+    capture();
+    DRATRI(0.0f, 10.0f, 0.0f, 10.0f, 12, 0, wsize, work.data());
+    EXPECT_GT(netlog::polylines(calls()).size(), 10u);
+    DRATRI(0.0f, 10.0f, 0.0f, 10.0f, 12, 1, wsize, work.data());
+    FILTRI(0.0f, 10.0f, 0.0f, 10.0f, 12, 1, codes.data(), 0, wsize, work.data());
+    EXPECT_TRUE(reported().empty());
+    int inBoth = 0;
+    for (int t = 1; t <= triangleCount(); ++t) {
+        float cx = 0.0f, cy = 0.0f;
+        for (int k = 1; k <= 3; ++k) {
+            cx += point(vertex(t, k)).x / 3.0f;
+            cy += point(vertex(t, k)).y / 3.0f;
+        }
+        const int in = boxes[0].holds(cx, cy) + boxes[1].holds(cx, cy);
+        EXPECT_EQ(mark(t), -5.0f * static_cast<float>(in)) << "triangle " << t;
+        EXPECT_EQ(networkInRegion(work.data(), t), in > 0) << "triangle " << t;
+        inBoth += in == 2;
+    }
+    EXPECT_GT(inBoth, 3);
 }
