@@ -21,21 +21,21 @@ void addPoint(std::vector<Point>& ring, double x, double y)
     if (fitsFloat2(x, y)) ring.push_back({x, y});
 }
 
-// Corners of a ring: its points less those that repeat the one before (the first counting as
-// after the last).
-size_t corners(const std::vector<Point>& ring)
+// Whether a ring has three corners or more: points that differ from the one before (the first
+// counting as after the last).
+bool hasThreeCorners(const std::vector<Point>& ring)
 {
     size_t n = 0;
     for (size_t k = 0, prev = ring.size() - 1; k < ring.size(); prev = k++) {
-        if (ring[k].x != ring[prev].x || ring[k].y != ring[prev].y) ++n;
+        if ((ring[k].x != ring[prev].x || ring[k].y != ring[prev].y) && ++n == 3) return true;
     }
-    return n;
+    return false;
 }
 
 void fill(std::vector<std::vector<Point>>& rings, int style, int pen)
 {
     // A boundary of fewer than three corners encloses nothing: it is neither filled nor outlined.
-    std::erase_if(rings, [](const std::vector<Point>& r) { return corners(r) < 3; });
+    std::erase_if(rings, [](const std::vector<Point>& r) { return !hasThreeCorners(r); });
     if (rings.empty() || style < -1 || !deviceActive()) return;
     deviceFill(rings, style, fillColour(pen));
 }

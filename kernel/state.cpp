@@ -50,8 +50,6 @@ int usableCores()
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-bool finite2(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
-
 int textLength(const char* text, int length)
 {
     if (text == nullptr || length <= 0) return 0;

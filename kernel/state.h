@@ -10,6 +10,7 @@
 //   curves.cpp    smooth curves, cubic splines, Akima curves
 //   fills.cpp     polygon, multi-polygon and box fills, hatching
 //   tiledfills.cpp  pieces of a tiled area joined into one path per colour
+//   coverage.cpp  those pieces on a raster, by the area they cover of each pixel
 //   markers.cpp   marker symbols
 //   device.cpp    devices, picture space, mapping, raster output, the private link
 //   paint.cpp     strokes, fills, markers and glyphs on the Cairo target, the palette
@@ -211,6 +212,22 @@ struct TiledFills {
     bool stripes = true;  // fill many points on a raster in stripes side by side (off to compare)
 };
 
+// Rows of an image surface's pixels, each a native 32-bit word 0xAARRGGBB, for the fills that
+// write them directly.
+struct ImageRows {
+    unsigned char* data = nullptr;
+    int width = 0, height = 0, stride = 0;
+};
+
+// The accumulators a coverage fill works in (coverage.cpp), kept from one fill to the next and
+// left zero by each: rows of width + 2 cells.
+struct CoverageScratch {
+    std::vector<uint32_t> area;
+    std::vector<int> wind;
+    std::vector<uint64_t> reach;  // the blocks of each row that edges reached
+    int width = 0, rows = 0;
+};
+
 // Whether a solid fill goes to a raster (where pieces sharing an edge must cover its pixels
 // fully) or to a vector page.  The stripe workers are handed it: they must not read the device
 // state, which the caller goes on changing while they fill.
@@ -223,6 +240,8 @@ enum class FillMode { Raster, Vector };
 struct StripeJob {
     TiledFills fills;
     std::vector<std::thread> workers;
+    std::vector<CoverageScratch> scratch;  // one for each stripe, the first for this thread too
+    ImageRows rows;                        // the pixels of `image`
     cairo_surface_t* image = nullptr;
     bool idle() const { return workers.empty() && image == nullptr; }
     StripeJob() = default;
@@ -345,7 +364,7 @@ std::string routineInForce();
 int textLength(const char* text, int length);
 // Clamps a count to 0..kMaxPoints; returns false (and reports) when the count is refused.
 bool acceptCount(const char* operation, int n, int& usable);
-bool finite2(double x, double y);
+inline bool finite2(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 // Both values finite and within single precision (so that storing them is exact enough and
 // defined).
 inline bool fitsFloat2(double x, double y)
@@ -406,6 +425,11 @@ inline FillMode deviceFillMode(const DeviceState& d)
 bool deviceJoinFill(const std::vector<std::vector<Point>>& rings, int style, int colour);
 // Fills the tiled pieces gathered so far (before anything else is drawn).
 void deviceFlushFills();
+// Fills the groups of t, in order, into rows first .. last - 1 of the image by the area each
+// covers of a pixel (coverage.cpp).  Reads nothing of the device state: the stripe workers
+// call it.
+void coverageFill(const ImageRows& im, int first, int last, const TiledFills& t,
+                  CoverageScratch& scratch);
 // What was drawn before goes onto the target before the next thing is drawn.
 void deviceFlushPending();
 // The current line's width on the target (device units) and a colour index put in force.

@@ -1,0 +1,315 @@
+// coverage.cpp - the tiled pieces of a raster filled by the exact area each covers of a pixel.
+//
+// A group's rings (device units, every one turned the same way) are laid into a few rows of
+// accumulators at a time.  Each edge adds, to the pixels of each row it passes, the signed area
+// it leaves to its right there, and the winding it adds at the pixel centres to its right; a
+// running sum along the row then gives every pixel the share of it the group covers and
+// whether its centre lies inside.  The sums are whole numbers (heights in 256ths of a pixel,
+// areas in 65536ths), so that two pieces sharing an edge add exactly opposite amounts along
+// it, which cancel: the group is filled as the union of its pieces, as one path with the
+// non-zero rule would be, and a row's sums come back to exactly nothing past its last piece.
+// Only the cells of a row that edges reach are summed one by one; between them the sums stay
+// as they are, and the pixels are filled or passed over as a run.
+//
+// A pixel whose centre lies inside takes the colour whole; any other pixel the group reaches
+// takes it in the share covered, over what is there.  So pieces of two colours meeting on an
+// edge (filled one after the other, even in separate sections) leave no background between
+// them: each pixel along the edge has its centre in one of them.  This is what filling the
+// path first without antialiasing and then with it gives, at a fraction of the cost: the work
+// goes with the edges and the pixels reached, and nothing is sorted.
+//
+// Each row's sums depend on that row's edges alone, worked out from the edges' own ends, so
+// stripes of rows filled apart give the pixels of one fill of the whole raster.
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "state.h"
+
+namespace tarv {
+
+namespace {
+
+constexpr int kSteps = 256;          // heights are whole steps of 1/kSteps of a pixel
+constexpr int kFull = kSteps * 256;  // the area of a whole pixel
+
+// Accumulator cells in one pass over a group (8 bytes each): about a megabyte, which stays
+// in the processor's cache while the edges are laid in.
+constexpr long long kPassCells = 1LL << 17;
+
+// The rows of accumulators of one pass: rows first .. first + count - 1 of the image, each
+// width + 2 cells (an edge at the right edge of the image adds to the two past it).
+struct Pass {
+    int first, count, width;
+    uint32_t* area;   // signed area added to each pixel, before the running sum (wrapping)
+    int* wind;        // winding added at each pixel centre, before the running sum
+    uint64_t* reach;  // per row, a bit for each cell added to
+    size_t words;     // words of `reach` a row
+};
+
+size_t rowCells(int width) { return static_cast<size_t>(width) + 2; }
+size_t rowWords(int width) { return (rowCells(width) + 63) / 64; }
+
+// Marks cells from .. to of the row as added to.
+void touch(const Pass& p, int row, int from, int to)
+{
+    uint64_t* bits = p.reach + static_cast<size_t>(row) * p.words;
+    for (auto c = static_cast<unsigned>(from); c <= static_cast<unsigned>(to); ++c)
+        bits[c / 64] |= uint64_t{1} << (c % 64);
+}
+
+// A height in whole steps, rounded.  Device heights lie within kDeviceFar of the target, so
+// that the biased value stays positive and the cast rounds it down.
+int steps(double y)
+{
+    constexpr double kBias = 1 << 26;
+    assert(y > -kBias / kSteps && y < kBias / kSteps);
+    return static_cast<int>(y * kSteps + (kBias + 0.5)) - static_cast<int>(kBias);
+}
+
+// Twice-integrated unit step: the area right of an edge at distance v left of a pixel's right
+// side, within a pixel one unit square (0 for v <= 0, the whole pixel from v >= 1).
+double ramp(double v)
+{
+    if (v <= 0.0) return 0.0;
+    if (v <= 1.0) return 0.5 * v * v;
+    return v - 0.5;
+}
+
+// The part of an edge within one row, from x = xa to xb inside the image, `rise` steps down,
+// the sign saying which way the edge runs.  Pixel i of the row ends up with the mean, along
+// the part, of the share of the pixel right of the edge, times the part's area; what is added
+// to a cell is the difference of that from the pixel before, so that the cells of the part add
+// up to its area exactly.
+void addInsidePart(const Pass& p, int row, double xa, double xb, int rise, int sign)
+{
+    const double xl = std::min(xa, xb), xr = std::max(xa, xb);
+    assert(xl >= 0.0 && xr <= p.width);
+    uint32_t* a = p.area + static_cast<size_t>(row) * rowCells(p.width);
+    const int il = static_cast<int>(xl);
+    const int whole = rise * (kFull / kSteps);
+    const auto put = [&](int i, int amount) {
+        a[i] += static_cast<uint32_t>(sign > 0 ? amount : -amount);
+    };
+    if (xr <= il + 1.0) {  // within one pixel
+        const int left = static_cast<int>(whole * (il + 1.0 - 0.5 * (xl + xr)) + 0.5);
+        put(il, left);
+        put(il + 1, whole - left);
+        touch(p, row, il, il + 1);
+        return;
+    }
+    const int ir = static_cast<int>(xr) + 1;  // the first pixel wholly right of the part
+    assert(ir <= p.width + 1);
+    const double scale = whole / (xr - xl);
+    int before = 0;
+    for (int i = il; i <= ir; ++i) {
+        const int now = i == ir
+            ? whole
+            : static_cast<int>(scale * (ramp(i + 1.0 - xl) - ramp(i + 1.0 - xr)) + 0.5);
+        put(i, now - before);
+        before = now;
+    }
+    touch(p, row, il, ir);
+}
+
+// The part of an edge within one row, from x = xa to xb, `rise` steps down.  What lies left of
+// the image covers the whole of every pixel of the row right of it, as a part at x = 0 would;
+// what lies right of it covers none: the part is cut there, the rise shared out along it.
+void addRowPart(const Pass& p, int row, double xa, double xb, int rise, int sign)
+{
+    const double w = p.width;
+    if (xa >= 0.0 && xb >= 0.0 && xa <= w && xb <= w) {
+        addInsidePart(p, row, xa, xb, rise, sign);
+        return;
+    }
+    const double xl = std::min(xa, xb), xr = std::max(xa, xb), span = xr - xl;
+    auto riseUpTo = [&](double x) {  // of the rise, the part left of x
+        if (!(span > 0.0)) return xl < x ? rise : 0;
+        return static_cast<int>(rise * (std::clamp(x, xl, xr) - xl) / span + 0.5);
+    };
+    const int left = riseUpTo(0.0), right = rise - riseUpTo(w);
+    if (left > 0) addInsidePart(p, row, 0.0, 0.0, left, sign);
+    if (rise - left - right > 0)
+        addInsidePart(p, row, std::clamp(xl, 0.0, w), std::clamp(xr, 0.0, w), rise - left - right,
+                      sign);
+    if (right > 0) addInsidePart(p, row, w, w, right, sign);
+}
+
+// The first pixel whose centre lies at or right of x, within 0 .. width.
+int centreColumn(double x, int width)
+{
+    const double v = std::clamp(x - 0.5, 0.0, static_cast<double>(width));
+    const int c = static_cast<int>(v);
+    return c < v ? c + 1 : c;
+}
+
+// The edge crossing the centre line of the row at x: the winding it adds at the first pixel
+// whose centre lies at or right of the crossing.
+void addCrossing(const Pass& p, int row, double x, int sign)
+{
+    const int c = centreColumn(x, p.width);
+    p.wind[static_cast<size_t>(row) * rowCells(p.width) + static_cast<size_t>(c)] += sign;
+    touch(p, row, c, c);
+}
+
+// One edge of a ring, from (x0, y0) to (x1, y1) in device units, into the rows of the pass.
+// The edge is taken downwards whichever way it runs, so that an edge shared by two pieces
+// gives both the same places, and each row's part comes from the edge's ends alone.  The
+// centre line of a row counts the edges that cross it in [q0, q1), so that a ring's point
+// between two edges counts once.
+void addEdge(const Pass& p, double x0, double y0, double x1, double y1)
+{
+    int q0 = steps(y0), q1 = steps(y1);
+    if (q0 == q1) return;  // level: it adds nothing
+    int sign = 1;
+    if (q0 > q1) {
+        std::swap(x0, x1);
+        std::swap(q0, q1);
+        sign = -1;
+    }
+    const int top = p.first * kSteps, bottom = (p.first + p.count) * kSteps;
+    if (q1 <= top || q0 >= bottom) return;
+    constexpr int kHalf = kSteps / 2;            // a row's centre line, down from its top
+    const double slope = (x1 - x0) / (q1 - q0);  // along x a step down
+    auto xAt = [&](int q) { return q == q0 ? x0 : (q == q1 ? x1 : x0 + (q - q0) * slope); };
+    const int qa = std::max(q0, top), qe = std::min(q1, bottom);
+    const int rowA = qa / kSteps, rowE = (qe - 1) / kSteps;  // both rows of the pass
+    if (rowA == rowE) {  // most edges of a fine map: within one row
+        addRowPart(p, rowA - p.first, xAt(qa), xAt(qe), qe - qa, sign);
+        const int centre = rowA * kSteps + kHalf;
+        if (q0 <= centre && centre < q1) addCrossing(p, rowA - p.first, xAt(centre), sign);
+        return;
+    }
+    double xa = xAt(qa);
+    for (int row = rowA, q = qa; row <= rowE; ++row) {
+        const int next = std::min(qe, (row + 1) * kSteps);
+        const double xb = xAt(next);
+        addRowPart(p, row - p.first, xa, xb, next - q, sign);
+        const int centre = row * kSteps + kHalf;
+        if (q0 <= centre && centre < q1) addCrossing(p, row - p.first, xAt(centre), sign);
+        q = next;
+        xa = xb;
+    }
+}
+
+// A colour as Cairo puts it on a pixel: each channel to 16 bits, rounded, then its top byte.
+uint32_t pixelColour(int colour)
+{
+    double rgb[3];
+    paletteColour(colour, rgb[0], rgb[1], rgb[2]);
+    uint32_t v = 0xFFu << 24;
+    for (int k = 0; k < 3; ++k) {
+        const auto wide = static_cast<uint32_t>(std::clamp(rgb[k], 0.0, 1.0) * 65535.0 + 0.5);
+        v |= (wide >> 8) << (16 - 8 * k);
+    }
+    return v;
+}
+
+// The colour over the pixel in the share a (0..255 of 255), each of the four bytes alike:
+// premultiplied, with the colour opaque.
+uint32_t blend(uint32_t under, uint32_t colour, uint32_t a)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t u = (under >> shift) & 0xFFu, c = (colour >> shift) & 0xFFu;
+        out |= ((u * (255u - a) + c * a + 127u) / 255u) << shift;
+    }
+    return out;
+}
+
+// Pixels from .. to - 1 of a row, all under the same sums: the colour where their centres lie
+// inside, else over them in the share covered.
+void paintRun(uint32_t* px, int from, int to, uint32_t area, int inside, uint32_t colour)
+{
+    if (from >= to) return;
+    if (inside != 0) {
+        std::fill(px + from, px + to, colour);
+        return;
+    }
+    const long long covered = std::llabs(static_cast<int32_t>(area));
+    const auto share = static_cast<uint32_t>(std::min(255LL, (covered * 255 + kFull / 2) / kFull));
+    if (share == 0) return;
+    for (int i = from; i < to; ++i) px[i] = blend(px[i], colour, share);
+}
+
+// The running sums of every row of the pass put on the image in the colour, cell by cell where
+// the edges added to them and as runs between, the accumulators left zero behind them.
+void paintRows(const Pass& p, const ImageRows& im, uint32_t colour)
+{
+    const size_t cells = rowCells(p.width);
+    for (int row = 0; row < p.count; ++row) {
+        uint32_t* a = p.area + static_cast<size_t>(row) * cells;
+        int* wind = p.wind + static_cast<size_t>(row) * cells;
+        uint64_t* bits = p.reach + static_cast<size_t>(row) * p.words;
+        auto* px = reinterpret_cast<uint32_t*>(im.data +
+                                               static_cast<ptrdiff_t>(p.first + row) * im.stride);
+        uint32_t area = 0;
+        int inside = 0, done = 0;  // the pixels before `done` are painted
+        for (size_t w = 0; w < p.words; ++w) {
+            for (; bits[w] != 0; bits[w] &= bits[w] - 1) {
+                const int i = static_cast<int>(w * 64) + std::countr_zero(bits[w]);
+                paintRun(px, done, std::min(i, p.width), area, inside, colour);
+                area += a[i];
+                inside += wind[i];
+                a[i] = 0;
+                wind[i] = 0;
+                if (i < p.width) paintRun(px, i, i + 1, area, inside, colour);
+                done = i + 1;
+            }
+        }
+        // Every ring reaching the row crosses it both ways: nothing is left past its last cell.
+        assert(area == 0 && inside == 0);
+    }
+}
+
+// The rings of the group that reach the rows of the pass, edge by edge.
+void addGroup(const Pass& p, const FillGroup& g)
+{
+    const double top = p.first, bottom = static_cast<double>(p.first) + p.count;
+    const Point* pt = g.points.data();
+    for (size_t r = 0; r < g.sizes.size(); ++r) {
+        const size_t n = g.sizes[r];
+        if (g.rows[r].second > top - 1.0 && g.rows[r].first < bottom + 1.0) {
+            for (size_t k = 0, prev = n - 1; k < n; prev = k++)
+                addEdge(p, pt[prev].x, pt[prev].y, pt[k].x, pt[k].y);
+        }
+        pt += n;
+    }
+}
+
+}  // namespace
+
+void coverageFill(const ImageRows& im, int first, int last, const TiledFills& t,
+                  CoverageScratch& scratch)
+{
+    if (first >= last || im.width <= 0) return;
+    const size_t cells = rowCells(im.width), words = rowWords(im.width);
+    const int rows = static_cast<int>(std::clamp(kPassCells / static_cast<long long>(cells), 1LL,
+                                                 static_cast<long long>(last - first)));
+    if (scratch.width != im.width || scratch.rows < rows) {
+        scratch.area.assign(cells * static_cast<size_t>(rows), 0);
+        scratch.wind.assign(cells * static_cast<size_t>(rows), 0);
+        scratch.reach.assign(words * static_cast<size_t>(rows), 0);
+        scratch.width = im.width;
+        scratch.rows = rows;
+    }
+    for (int at = first; at < last; at += rows) {
+        const Pass p{at,
+                     std::min(rows, last - at),
+                     im.width,
+                     scratch.area.data(),
+                     scratch.wind.data(),
+                     scratch.reach.data(),
+                     words};
+        for (size_t k = 0; k < t.used; ++k) {
+            addGroup(p, t.groups[k]);
+            paintRows(p, im, pixelColour(t.groups[k].colour));
+        }
+    }
+}
+
+}  // namespace tarv
