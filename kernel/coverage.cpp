@@ -27,6 +27,8 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "state.h"
 
@@ -37,16 +39,15 @@ namespace {
 constexpr int kSteps = 256;          // heights are whole steps of 1/kSteps of a pixel
 constexpr int kFull = kSteps * 256;  // the area of a whole pixel
 
-// Accumulator cells in one pass over a group (8 bytes each): about a megabyte, which stays
-// in the processor's cache while the edges are laid in.
-constexpr long long kPassCells = 1LL << 17;
+// Accumulator cells in one pass (8 bytes each): a quarter of a megabyte, which stays in the
+// processor's nearer caches while the edges are laid in.
+constexpr long long kPassCells = 1LL << 15;
 
 // The rows of accumulators of one pass: rows first .. first + count - 1 of the image, each
 // width + 2 cells (an edge at the right edge of the image adds to the two past it).
 struct Pass {
     int first, count, width;
-    uint32_t* area;   // signed area added to each pixel, before the running sum (wrapping)
-    int* wind;        // winding added at each pixel centre, before the running sum
+    CoverageCell* cells;
     uint64_t* reach;  // per row, a bit for each cell added to
     size_t words;     // words of `reach` a row
 };
@@ -89,11 +90,11 @@ void addInsidePart(const Pass& p, int row, double xa, double xb, int rise, int s
 {
     const double xl = std::min(xa, xb), xr = std::max(xa, xb);
     assert(xl >= 0.0 && xr <= p.width);
-    uint32_t* a = p.area + static_cast<size_t>(row) * rowCells(p.width);
+    CoverageCell* a = p.cells + static_cast<size_t>(row) * rowCells(p.width);
     const int il = static_cast<int>(xl);
     const int whole = rise * (kFull / kSteps);
     const auto put = [&](int i, int amount) {
-        a[i] += static_cast<uint32_t>(sign > 0 ? amount : -amount);
+        a[i].area += static_cast<uint32_t>(sign > 0 ? amount : -amount);
     };
     if (xr <= il + 1.0) {  // within one pixel
         const int left = static_cast<int>(whole * (il + 1.0 - 0.5 * (xl + xr)) + 0.5);
@@ -152,7 +153,7 @@ int centreColumn(double x, int width)
 void addCrossing(const Pass& p, int row, double x, int sign)
 {
     const int c = centreColumn(x, p.width);
-    p.wind[static_cast<size_t>(row) * rowCells(p.width) + static_cast<size_t>(c)] += sign;
+    p.cells[static_cast<size_t>(row) * rowCells(p.width) + static_cast<size_t>(c)].wind += sign;
     touch(p, row, c, c);
 }
 
@@ -173,9 +174,12 @@ void addEdge(const Pass& p, double x0, double y0, double x1, double y1)
     }
     const int top = p.first * kSteps, bottom = (p.first + p.count) * kSteps;
     if (q1 <= top || q0 >= bottom) return;
-    constexpr int kHalf = kSteps / 2;            // a row's centre line, down from its top
-    const double slope = (x1 - x0) / (q1 - q0);  // along x a step down
-    auto xAt = [&](int q) { return q == q0 ? x0 : (q == q1 ? x1 : x0 + (q - q0) * slope); };
+    constexpr int kHalf = kSteps / 2;  // a row's centre line, down from its top
+    // Worked out where asked only: most edges of a fine map lie within one row and cross no
+    // centre line, and need neither end moved nor the division.
+    auto xAt = [&](int q) {
+        return q == q0 ? x0 : (q == q1 ? x1 : x0 + (x1 - x0) * (q - q0) / (q1 - q0));
+    };
     const int qa = std::max(q0, top), qe = std::min(q1, bottom);
     const int rowA = qa / kSteps, rowE = (qe - 1) / kSteps;  // both rows of the pass
     if (rowA == rowE) {  // most edges of a fine map: within one row
@@ -236,14 +240,14 @@ void paintRun(uint32_t* px, int from, int to, uint32_t area, int inside, uint32_
     for (int i = from; i < to; ++i) px[i] = blend(px[i], colour, share);
 }
 
-// The running sums of every row of the pass put on the image in the colour, cell by cell where
-// the edges added to them and as runs between, the accumulators left zero behind them.
-void paintRows(const Pass& p, const ImageRows& im, uint32_t colour)
+// The running sums of rows top .. bottom - 1 of the pass (where the edges added to them) put on
+// the image in the colour, cell by cell where the edges added to them and as runs between, the
+// accumulators left zero behind them.
+void paintRows(const Pass& p, int top, int bottom, const ImageRows& im, uint32_t colour)
 {
     const size_t cells = rowCells(p.width);
-    for (int row = 0; row < p.count; ++row) {
-        uint32_t* a = p.area + static_cast<size_t>(row) * cells;
-        int* wind = p.wind + static_cast<size_t>(row) * cells;
+    for (int row = top; row < bottom; ++row) {
+        CoverageCell* a = p.cells + static_cast<size_t>(row) * cells;
         uint64_t* bits = p.reach + static_cast<size_t>(row) * p.words;
         auto* px = reinterpret_cast<uint32_t*>(im.data +
                                                static_cast<ptrdiff_t>(p.first + row) * im.stride);
@@ -253,10 +257,9 @@ void paintRows(const Pass& p, const ImageRows& im, uint32_t colour)
             for (; bits[w] != 0; bits[w] &= bits[w] - 1) {
                 const int i = static_cast<int>(w * 64) + std::countr_zero(bits[w]);
                 paintRun(px, done, std::min(i, p.width), area, inside, colour);
-                area += a[i];
-                inside += wind[i];
-                a[i] = 0;
-                wind[i] = 0;
+                area += a[i].area;
+                inside += a[i].wind;
+                a[i] = CoverageCell{};
                 if (i < p.width) paintRun(px, i, i + 1, area, inside, colour);
                 done = i + 1;
             }
@@ -266,18 +269,71 @@ void paintRows(const Pass& p, const ImageRows& im, uint32_t colour)
     }
 }
 
-// The rings of the group that reach the rows of the pass, edge by edge.
-void addGroup(const Pass& p, const FillGroup& g)
+// The rows first .. last - 1 of the image the rings of the group reach (an empty range when
+// none).
+std::pair<int, int> rowsReached(const FillGroup& g, int first, int last)
 {
-    const double top = p.first, bottom = static_cast<double>(p.first) + p.count;
-    const Point* pt = g.points.data();
-    for (size_t r = 0; r < g.sizes.size(); ++r) {
-        const size_t n = g.sizes[r];
-        if (g.rows[r].second > top - 1.0 && g.rows[r].first < bottom + 1.0) {
-            for (size_t k = 0, prev = n - 1; k < n; prev = k++)
-                addEdge(p, pt[prev].x, pt[prev].y, pt[k].x, pt[k].y);
+    double lo = INFINITY, hi = -INFINITY;
+    for (const std::pair<double, double>& r : g.rows) {
+        lo = std::min(lo, r.first);
+        hi = std::max(hi, r.second);
+    }
+    if (!(lo <= hi)) return {first, first};
+    const double top = std::clamp(std::floor(lo) - 1.0, double(first), double(last));
+    const double bottom = std::clamp(std::ceil(hi) + 1.0, double(first), double(last));
+    return {static_cast<int>(top), static_cast<int>(bottom)};
+}
+
+// The group's rings sorted by the passes they reach (passes of `rows` rows from row `from`,
+// `passes` of them), so that each pass goes through its own rings only: a ring reaching
+// several passes is listed in each.
+void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRings& ix)
+{
+    const size_t n = g.sizes.size();
+    ix.start.resize(n);
+    ix.passStart.assign(static_cast<size_t>(passes), 0);
+    const double top = from, bottom = static_cast<double>(from) + double(passes) * rows;
+    auto passOf = [&](double y) {
+        return static_cast<int>((std::clamp(y, top, bottom - 1.0) - top) / rows);
+    };
+    auto eachPass = [&](auto&& take) {
+        for (size_t r = 0; r < n; ++r) {
+            if (g.rows[r].second < top || g.rows[r].first >= bottom) continue;
+            const int last = passOf(g.rows[r].second);
+            for (int k = passOf(g.rows[r].first); k <= last; ++k) take(r, k);
         }
-        pt += n;
+    };
+    eachPass([&](size_t, int k) { ++ix.passStart[static_cast<size_t>(k)]; });
+    uint32_t total = 0;
+    for (uint32_t& c : ix.passStart) {
+        const uint32_t count = c;
+        c = total;
+        total += count;
+    }
+    ix.passStart.push_back(total);
+    ix.order.resize(total);
+    std::vector<uint32_t>& next = ix.cursor;
+    next.assign(ix.passStart.begin(), ix.passStart.end() - 1);
+    eachPass([&](size_t r, int k) {
+        ix.order[next[static_cast<size_t>(k)]++] = static_cast<uint32_t>(r);
+    });
+    size_t at = 0;
+    for (size_t r = 0; r < n; ++r) {
+        ix.start[r] = at;
+        at += g.sizes[r];
+    }
+}
+
+// The rings of the group listed for pass k, edge by edge.
+void addRings(const Pass& p, const FillGroup& g, const CoverageRings& ix, int k)
+{
+    for (uint32_t i = ix.passStart[static_cast<size_t>(k)];
+         i < ix.passStart[static_cast<size_t>(k) + 1]; ++i) {
+        const uint32_t r = ix.order[i];
+        const Point* pt = g.points.data() + ix.start[r];
+        const size_t n = g.sizes[r];
+        for (size_t j = 0, prev = n - 1; j < n; prev = j++)
+            addEdge(p, pt[prev].x, pt[prev].y, pt[j].x, pt[j].y);
     }
 }
 
@@ -291,23 +347,36 @@ void coverageFill(const ImageRows& im, int first, int last, const TiledFills& t,
     const int rows = static_cast<int>(std::clamp(kPassCells / static_cast<long long>(cells), 1LL,
                                                  static_cast<long long>(last - first)));
     if (scratch.width != im.width || scratch.rows < rows) {
-        scratch.area.assign(cells * static_cast<size_t>(rows), 0);
-        scratch.wind.assign(cells * static_cast<size_t>(rows), 0);
+        scratch.cells.assign(cells * static_cast<size_t>(rows), CoverageCell{});
         scratch.reach.assign(words * static_cast<size_t>(rows), 0);
         scratch.width = im.width;
         scratch.rows = rows;
     }
-    for (int at = first; at < last; at += rows) {
-        const Pass p{at,
-                     std::min(rows, last - at),
-                     im.width,
-                     scratch.area.data(),
-                     scratch.wind.data(),
-                     scratch.reach.data(),
-                     words};
-        for (size_t k = 0; k < t.used; ++k) {
-            addGroup(p, t.groups[k]);
-            paintRows(p, im, pixelColour(t.groups[k].colour));
+    // Only the rows some ring reaches are worked through, for each group the rows its rings do.
+    std::vector<std::pair<int, int>> reached(t.used);
+    int from = last, to = first;
+    for (size_t k = 0; k < t.used; ++k) {
+        reached[k] = rowsReached(t.groups[k], first, last);
+        if (reached[k].first >= reached[k].second) continue;
+        from = std::min(from, reached[k].first);
+        to = std::max(to, reached[k].second);
+    }
+    if (from >= to) return;
+    const int passes = (to - from + rows - 1) / rows;
+    if (scratch.rings.size() < t.used) scratch.rings.resize(t.used);
+    for (size_t k = 0; k < t.used; ++k)
+        indexRings(t.groups[k], from, rows, passes, scratch.rings[k]);
+    for (int k = 0; k < passes; ++k) {
+        const int at = from + k * rows;
+        const Pass p{
+            at,   std::min(rows, to - at), im.width, scratch.cells.data(), scratch.reach.data(),
+            words};
+        for (size_t g = 0; g < t.used; ++g) {
+            const int top = std::max(reached[g].first, at) - at;
+            const int bottom = std::min(reached[g].second, at + p.count) - at;
+            if (top >= bottom) continue;
+            addRings(p, t.groups[g], scratch.rings[g], k);
+            paintRows(p, top, bottom, im, pixelColour(t.groups[g].colour));
         }
     }
 }

@@ -40,6 +40,27 @@ void fill(std::vector<std::vector<Point>>& rings, int style, int pen)
     deviceFill(rings, style, fillColour(pen));
 }
 
+// A solid polygon from (x0, y0) through the points x, y while a tiled section is open, all its
+// points finite: checked as fill() checks one boundary and taken into the tiled pieces straight
+// from the caller's arrays.  False when it is to go the general way.
+bool fillTiledPolygon(int pen, double x0, double y0, const float* x, const float* y, int count)
+{
+    if (!deviceTiling() || !fitsFloat2(x0, y0)) return false;
+    if (count < 2) return true;  // fewer than three points: nothing to fill
+    int corners = 0;
+    double px = x[count - 1], py = y[count - 1];  // the first point counts as after the last
+    for (int k = -1; k < count; ++k) {
+        const double qx = k < 0 ? x0 : x[k], qy = k < 0 ? y0 : y[k];
+        if (!finite2(qx, qy)) return false;
+        corners += qx != px || qy != py;
+        px = qx;
+        py = qy;
+    }
+    // A boundary of fewer than three corners encloses nothing.
+    if (corners < 3 || !deviceActive()) return true;
+    return deviceJoinPolygon(x0, y0, x, y, count, fillColour(pen));
+}
+
 }  // namespace
 
 void kernelFillPolygon(const int& style, const int& pen, const int& reserved, const float* x,
@@ -58,6 +79,7 @@ void kernelFillPolygon(const int& style, const int& pen, const int& reserved, co
             .i(n)
             .emit();
     if (!ok) return;
+    if (style == 0 && fillTiledPolygon(pen, state().pen.x, state().pen.y, x, y, count)) return;
     // Kept from call to call: a map fills many small polygons one after another.
     static std::vector<std::vector<Point>> rings;
     rings.resize(1);

@@ -219,12 +219,23 @@ struct ImageRows {
     int width = 0, height = 0, stride = 0;
 };
 
-// The accumulators a coverage fill works in (coverage.cpp), kept from one fill to the next and
-// left zero by each: rows of width + 2 cells.
+// What a coverage fill works in (coverage.cpp), kept from one fill to the next: rows of
+// width + 2 accumulator cells, left zero by each fill, and the rings of each group by the
+// passes over the rows they reach.
+struct CoverageCell {
+    uint32_t area = 0;  // signed area added to the pixel (wrapping, as whole numbers may)
+    int32_t wind = 0;   // winding added at the pixel's centre
+};
+struct CoverageRings {
+    std::vector<uint32_t> passStart;  // pass k's rings are order[passStart[k] .. passStart[k + 1])
+    std::vector<uint32_t> order;
+    std::vector<uint32_t> cursor;
+    std::vector<size_t> start;  // each ring's first point
+};
 struct CoverageScratch {
-    std::vector<uint32_t> area;
-    std::vector<int> wind;
-    std::vector<uint64_t> reach;  // the blocks of each row that edges reached
+    std::vector<CoverageCell> cells;
+    std::vector<uint64_t> reach;  // the cells of each row that edges reached, a bit each
+    std::vector<CoverageRings> rings;
     int width = 0, rows = 0;
 };
 
@@ -423,6 +434,11 @@ inline FillMode deviceFillMode(const DeviceState& d)
 // Takes the rings into the tiled pieces of their colour when a tiled section is open and the
 // fill can join them (solid, one boundary); false when it must be drawn alone.
 bool deviceJoinFill(const std::vector<std::vector<Point>>& rings, int style, int colour);
+// A tiled section is open on a target: solid fills of one boundary join the tiled pieces.
+bool deviceTiling();
+// The same for the solid polygon from (x0, y0) through the count points x, y (kernel units, all
+// finite), taken straight from the caller's arrays.
+bool deviceJoinPolygon(double x0, double y0, const float* x, const float* y, int count, int colour);
 // Fills the tiled pieces gathered so far (before anything else is drawn).
 void deviceFlushFills();
 // Fills the groups of t, in order, into rows first .. last - 1 of the image by the area each

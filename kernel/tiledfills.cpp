@@ -181,20 +181,22 @@ double signedArea(const Point* p, size_t n)
 
 }  // namespace
 
-bool deviceJoinFill(const std::vector<std::vector<Point>>& rings, int style, int colour)
+namespace {
+
+// Takes one boundary of n points into its colour's group: at(k) gives its k-th point in kernel
+// units.
+template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, PointAt at)
 {
-    DeviceState& d = state().device;
-    TiledFills& t = d.tiled;
-    if (t.depth <= 0 || style != 0 || rings.size() != 1 || d.cr == nullptr) return false;
     deviceFlushStroke();
-    const std::vector<Point>& ring = rings[0];
+    TiledFills& t = d.tiled;
     FillGroup& g = groupOf(t, colour);
-    const size_t start = g.points.size(), n = ring.size();
+    const size_t start = g.points.size();
     g.points.resize(start + n);
     Point* p = g.points.data() + start;
     double lo = INFINITY, hi = -INFINITY;
     for (size_t k = 0; k < n; ++k) {
-        devicePathPoint(d, ring[k].x, ring[k].y, p[k].x, p[k].y);
+        const Point q = at(k);
+        devicePathPoint(d, q.x, q.y, p[k].x, p[k].y);
         lo = std::min(lo, p[k].y);
         hi = std::max(hi, p[k].y);
     }
@@ -203,7 +205,33 @@ bool deviceJoinFill(const std::vector<std::vector<Point>>& rings, int style, int
     g.rows.emplace_back(lo, hi);
     t.points += n;
     if (t.points > kMaxWaiting) deviceFlushFills();
+}
+
+}  // namespace
+
+bool deviceJoinFill(const std::vector<std::vector<Point>>& rings, int style, int colour)
+{
+    DeviceState& d = state().device;
+    if (!deviceTiling() || style != 0 || rings.size() != 1) return false;
+    const std::vector<Point>& ring = rings[0];
+    joinRing(d, colour, ring.size(), [&](size_t k) { return ring[k]; });
     return true;
+}
+
+bool deviceJoinPolygon(double x0, double y0, const float* x, const float* y, int count, int colour)
+{
+    DeviceState& d = state().device;
+    if (!deviceTiling()) return false;
+    joinRing(d, colour, static_cast<size_t>(count) + 1, [&](size_t k) {
+        return k == 0 ? Point{x0, y0} : Point{x[k - 1], y[k - 1]};
+    });
+    return true;
+}
+
+bool deviceTiling()
+{
+    const DeviceState& d = state().device;
+    return d.tiled.depth > 0 && d.cr != nullptr;
 }
 
 void deviceFlushFills() { flushFills(true); }
