@@ -286,55 +286,68 @@ std::pair<int, int> rowsReached(const FillGroup& g, int first, int last)
 
 // The group's rings sorted by the passes they reach (passes of `rows` rows from row `from`,
 // `passes` of them), so that each pass goes through its own rings only: a ring reaching
-// several passes is listed in each.
+// several passes is listed in each.  Rings reaching very many passes each (tall rings on a
+// raster so wide that a pass is a row or two) would make the lists long: the passes then go
+// through every ring instead.
 void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRings& ix)
 {
     const size_t n = g.sizes.size();
     ix.start.resize(n);
-    ix.passStart.assign(static_cast<size_t>(passes), 0);
-    const double top = from, bottom = static_cast<double>(from) + double(passes) * rows;
-    auto passOf = [&](double y) {
-        return static_cast<int>((std::clamp(y, top, bottom - 1.0) - top) / rows);
-    };
-    auto eachPass = [&](auto&& take) {
-        for (size_t r = 0; r < n; ++r) {
-            if (g.rows[r].second < top || g.rows[r].first >= bottom) continue;
-            const int last = passOf(g.rows[r].second);
-            for (int k = passOf(g.rows[r].first); k <= last; ++k) take(r, k);
-        }
-    };
-    eachPass([&](size_t, int k) { ++ix.passStart[static_cast<size_t>(k)]; });
-    uint32_t total = 0;
-    for (uint32_t& c : ix.passStart) {
-        const uint32_t count = c;
-        c = total;
-        total += count;
-    }
-    ix.passStart.push_back(total);
-    ix.order.resize(total);
-    std::vector<uint32_t>& next = ix.cursor;
-    next.assign(ix.passStart.begin(), ix.passStart.end() - 1);
-    eachPass([&](size_t r, int k) {
-        ix.order[next[static_cast<size_t>(k)]++] = static_cast<uint32_t>(r);
-    });
     size_t at = 0;
     for (size_t r = 0; r < n; ++r) {
         ix.start[r] = at;
         at += g.sizes[r];
     }
+    const double top = from, bottom = static_cast<double>(from) + double(passes) * rows;
+    auto passOf = [&](double y) {
+        return static_cast<int>((std::clamp(y, top, bottom - 1.0) - top) / rows);
+    };
+    auto reaches = [&](size_t r) { return g.rows[r].second >= top && g.rows[r].first < bottom; };
+    size_t listed = 0;
+    for (size_t r = 0; r < n; ++r) {
+        if (reaches(r))
+            listed += static_cast<size_t>(passOf(g.rows[r].second) - passOf(g.rows[r].first)) + 1;
+    }
+    ix.everyRing = listed > 4 * n + (size_t{1} << 20);
+    if (ix.everyRing) return;
+    auto eachPass = [&](auto&& take) {
+        for (size_t r = 0; r < n; ++r) {
+            if (!reaches(r)) continue;
+            const int last = passOf(g.rows[r].second);
+            for (int k = passOf(g.rows[r].first); k <= last; ++k) take(r, k);
+        }
+    };
+    ix.passStart.assign(static_cast<size_t>(passes) + 1, 0);
+    eachPass([&](size_t, int k) { ++ix.passStart[static_cast<size_t>(k) + 1]; });
+    for (size_t k = 1; k < ix.passStart.size(); ++k) ix.passStart[k] += ix.passStart[k - 1];
+    ix.order.resize(listed);
+    ix.cursor.assign(ix.passStart.begin(), ix.passStart.end() - 1);
+    eachPass([&](size_t r, int k) {
+        ix.order[ix.cursor[static_cast<size_t>(k)]++] = static_cast<uint32_t>(r);
+    });
 }
 
-// The rings of the group listed for pass k, edge by edge.
+void addRing(const Pass& p, const FillGroup& g, const CoverageRings& ix, size_t r)
+{
+    const Point* pt = g.points.data() + ix.start[r];
+    const size_t n = g.sizes[r];
+    assert(n > 0);
+    for (size_t j = 0, prev = n - 1; j < n; prev = j++)
+        addEdge(p, pt[prev].x, pt[prev].y, pt[j].x, pt[j].y);
+}
+
+// The rings of the group that reach pass k, edge by edge.
 void addRings(const Pass& p, const FillGroup& g, const CoverageRings& ix, int k)
 {
-    for (uint32_t i = ix.passStart[static_cast<size_t>(k)];
-         i < ix.passStart[static_cast<size_t>(k) + 1]; ++i) {
-        const uint32_t r = ix.order[i];
-        const Point* pt = g.points.data() + ix.start[r];
-        const size_t n = g.sizes[r];
-        for (size_t j = 0, prev = n - 1; j < n; prev = j++)
-            addEdge(p, pt[prev].x, pt[prev].y, pt[j].x, pt[j].y);
+    if (ix.everyRing) {
+        const double top = p.first, bottom = static_cast<double>(p.first) + p.count;
+        for (size_t r = 0; r < g.sizes.size(); ++r) {
+            if (g.rows[r].second >= top && g.rows[r].first < bottom) addRing(p, g, ix, r);
+        }
+        return;
     }
+    const auto at = static_cast<size_t>(k);
+    for (size_t i = ix.passStart[at]; i < ix.passStart[at + 1]; ++i) addRing(p, g, ix, ix.order[i]);
 }
 
 }  // namespace

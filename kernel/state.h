@@ -26,7 +26,9 @@
 //   of the last line on its baseline.
 // - Inside a tiled section (tarvfills.h) solid fills of one boundary are kept and filled at
 //   the end of the section, or before anything else is drawn, one path per colour with every
-//   boundary turned the same way and the non-zero rule; the call log is the same as without.
+//   boundary turned the same way and the non-zero rule; on a raster the kernel fills them
+//   itself, each pixel in the share of it they cover and whole where they cover its centre.
+//   The call log is the same as without.
 // - Fills and markers leave the current point where it was; lines, arcs, curves and text move
 //   it to their end.  A curve called with fewer than 2 points draws nothing and leaves the
 //   current point alone; 2 or more points that are all the same draw nothing and move it there.
@@ -227,9 +229,10 @@ struct CoverageCell {
     int32_t wind = 0;   // winding added at the pixel's centre
 };
 struct CoverageRings {
-    std::vector<uint32_t> passStart;  // pass k's rings are order[passStart[k] .. passStart[k + 1])
+    bool everyRing = false;         // no lists: every pass goes through every ring
+    std::vector<size_t> passStart;  // pass k's rings are order[passStart[k] .. passStart[k + 1])
     std::vector<uint32_t> order;
-    std::vector<uint32_t> cursor;
+    std::vector<size_t> cursor;
     std::vector<size_t> start;  // each ring's first point
 };
 struct CoverageScratch {

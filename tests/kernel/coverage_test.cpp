@@ -297,3 +297,46 @@ TEST_F(KernelTest, TiledPiecesOnAClearRasterGiveOpacityByShare)
 }
 
 }  // namespace
+
+// The widest raster, where a pass over the accumulators is a single row: thin upright strips
+// reaching through every row are listed with each pass they reach while there are few of them,
+// and walked through by every pass when there are so many that the lists would grow past
+// bounds.  Either way each pixel holds the strips' share of it, worked out here from the strips'
+// sides.
+TEST_F(KernelTest, TiledStripsOnTheWidestRasterCoverEachPixelByItsShare)
+{
+    constexpr int kWide = 32000, kTall = 300;
+    // Strips across a pixel boundary and clear of the pixel centres: two columns in shares.
+    constexpr double kTop = 0.75, kBottom = 298.25, kStripWidth = 0.5, kOffset = 0.55;
+    for (const int strips : {100, 4000}) {
+        SCOPED_TRACE(strips);
+        Canvas canvas(kWide, kTall);
+        kernelSetPictureSpace(0.0f, float(kWide), 0.0f, float(kTall));
+        const double spacing = double(kWide) / strips;
+        std::vector<Polygon> pieces;
+        for (int k = 0; k < strips; ++k) {
+            const double left = k * spacing + kOffset;
+            pieces.push_back({{left, left + kStripWidth, left + kStripWidth, left},
+                              {kTop + kHeight - kTall, kTop + kHeight - kTall,
+                               kBottom + kHeight - kTall, kBottom + kHeight - kTall}});
+        }
+        fillPieces(pieces, 1);
+        kernelFlushOutput();
+        int wrong = 0;
+        std::string first;
+        for (int row = 0; row < kTall; ++row) {
+            const double across =
+                std::clamp(std::min(row + 1.0, kBottom) - std::max(row + 0.0, kTop), 0.0, 1.0);
+            for (int col = 0; col < kWide; ++col) {
+                const int k = static_cast<int>(col / spacing);
+                const double left = k * spacing + kOffset;
+                const double along = std::clamp(
+                    std::min(col + 1.0, left + kStripWidth) - std::max(col + 0.0, left), 0.0, 1.0);
+                const int got = static_cast<int>((pixel(canvas.surface(), col, row) >> 16) & 0xFF);
+                if (std::abs(got - greyOf(along * across)) > kShareSlack && wrong++ == 0)
+                    first = std::to_string(col) + "," + std::to_string(row);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "first at " << first;
+    }
+}
