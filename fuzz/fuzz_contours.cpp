@@ -6,6 +6,7 @@
 
 #include "frame/state.h"
 #include "hostile.h"
+#include "raster.h"
 #include "tarvcore.h"
 #include "tterrlib.h"
 
@@ -228,6 +229,7 @@ void settings(Input& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     hostile::resetKernel();
+    hostile::drawIntoRaster();
     surfaceResetLibraryForTests();
     Input in(data, size);
     Workspace ws;

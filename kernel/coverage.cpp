@@ -36,7 +36,8 @@ namespace tarv {
 
 namespace {
 
-constexpr int kSteps = 256;          // heights are whole steps of 1/kSteps of a pixel
+constexpr int kSteps = 256;  // heights are whole steps of 1/kSteps of a pixel
+static_assert(kSteps == 1 << 8);
 constexpr int kFull = kSteps * 256;  // the area of a whole pixel
 
 // Accumulator cells in one pass (8 bytes each): a quarter of a megabyte, which stays in the
@@ -59,8 +60,12 @@ size_t rowWords(int width) { return (rowCells(width) + 63) / 64; }
 void touch(const Pass& p, int row, int from, int to)
 {
     uint64_t* bits = p.reach + static_cast<size_t>(row) * p.words;
-    for (auto c = static_cast<unsigned>(from); c <= static_cast<unsigned>(to); ++c)
-        bits[c / 64] |= uint64_t{1} << (c % 64);
+    const auto a = static_cast<unsigned>(from), b = static_cast<unsigned>(to);
+    if (a / 64 == b / 64) {  // within one word, as nearly always
+        bits[a / 64] |= (~uint64_t{0} >> (63 - (b - a))) << (a % 64);
+        return;
+    }
+    for (unsigned c = a; c <= b; ++c) bits[c / 64] |= uint64_t{1} << (c % 64);
 }
 
 // A height in whole steps, rounded.  Device heights lie within kDeviceFar of the target, so
@@ -181,8 +186,9 @@ void addEdge(const Pass& p, double x0, double y0, double x1, double y1)
         return q == q0 ? x0 : (q == q1 ? x1 : x0 + (x1 - x0) * (q - q0) / (q1 - q0));
     };
     const int qa = std::max(q0, top), qe = std::min(q1, bottom);
-    const int rowA = qa / kSteps, rowE = (qe - 1) / kSteps;  // both rows of the pass
-    if (rowA == rowE) {  // most edges of a fine map: within one row
+    assert(qa >= 0 && qe > 0);
+    const int rowA = qa >> 8, rowE = (qe - 1) >> 8;  // both rows of the pass (kSteps is 256)
+    if (rowA == rowE) {                              // most edges of a fine map: within one row
         addRowPart(p, rowA - p.first, xAt(qa), xAt(qe), qe - qa, sign);
         const int centre = rowA * kSteps + kHalf;
         if (q0 <= centre && centre < q1) addCrossing(p, rowA - p.first, xAt(centre), sign);
@@ -293,38 +299,38 @@ void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRing
 {
     const size_t n = g.sizes.size();
     ix.start.resize(n);
-    size_t at = 0;
-    for (size_t r = 0; r < n; ++r) {
-        ix.start[r] = at;
-        at += g.sizes[r];
-    }
+    ix.span.resize(n);
+    ix.passStart.assign(static_cast<size_t>(passes) + 1, 0);
     const double top = from, bottom = static_cast<double>(from) + double(passes) * rows;
     auto passOf = [&](double y) {
         return static_cast<int>((std::clamp(y, top, bottom - 1.0) - top) / rows);
     };
-    auto reaches = [&](size_t r) { return g.rows[r].second >= top && g.rows[r].first < bottom; };
-    size_t listed = 0;
+    const size_t most = 4 * n + (size_t{1} << 20);
+    size_t at = 0, listed = 0;
+    ix.everyRing = false;
     for (size_t r = 0; r < n; ++r) {
-        if (reaches(r))
-            listed += static_cast<size_t>(passOf(g.rows[r].second) - passOf(g.rows[r].first)) + 1;
-    }
-    ix.everyRing = listed > 4 * n + (size_t{1} << 20);
-    if (ix.everyRing) return;
-    auto eachPass = [&](auto&& take) {
-        for (size_t r = 0; r < n; ++r) {
-            if (!reaches(r)) continue;
-            const int last = passOf(g.rows[r].second);
-            for (int k = passOf(g.rows[r].first); k <= last; ++k) take(r, k);
+        ix.start[r] = at;
+        at += g.sizes[r];
+        const std::pair<double, double> y = g.rows[r];
+        if (y.second < top || y.first >= bottom) {
+            ix.span[r] = {0, -1};  // reaches no pass
+            continue;
         }
-    };
-    ix.passStart.assign(static_cast<size_t>(passes) + 1, 0);
-    eachPass([&](size_t, int k) { ++ix.passStart[static_cast<size_t>(k) + 1]; });
+        ix.span[r] = {passOf(y.first), passOf(y.second)};
+        listed += static_cast<size_t>(ix.span[r].second - ix.span[r].first) + 1;
+        if (listed > most) ix.everyRing = true;
+        if (ix.everyRing) continue;
+        for (int k = ix.span[r].first; k <= ix.span[r].second; ++k)
+            ++ix.passStart[static_cast<size_t>(k) + 1];
+    }
+    if (ix.everyRing) return;
     for (size_t k = 1; k < ix.passStart.size(); ++k) ix.passStart[k] += ix.passStart[k - 1];
     ix.order.resize(listed);
     ix.cursor.assign(ix.passStart.begin(), ix.passStart.end() - 1);
-    eachPass([&](size_t r, int k) {
-        ix.order[ix.cursor[static_cast<size_t>(k)]++] = static_cast<uint32_t>(r);
-    });
+    for (size_t r = 0; r < n; ++r) {
+        for (int k = ix.span[r].first; k <= ix.span[r].second; ++k)
+            ix.order[ix.cursor[static_cast<size_t>(k)]++] = static_cast<uint32_t>(r);
+    }
 }
 
 void addRing(const Pass& p, const FillGroup& g, const CoverageRings& ix, size_t r)

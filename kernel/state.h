@@ -233,7 +233,8 @@ struct CoverageRings {
     std::vector<size_t> passStart;  // pass k's rings are order[passStart[k] .. passStart[k + 1])
     std::vector<uint32_t> order;
     std::vector<size_t> cursor;
-    std::vector<size_t> start;  // each ring's first point
+    std::vector<size_t> start;              // each ring's first point
+    std::vector<std::pair<int, int>> span;  // each ring's first and last pass
 };
 struct CoverageScratch {
     std::vector<CoverageCell> cells;
