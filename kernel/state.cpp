@@ -14,12 +14,6 @@
 
 namespace tarv {
 
-KernelState& state()
-{
-    static KernelState s;
-    return s;
-}
-
 void resetValues(bool libraryFlagsToo)
 {
     KernelState& s = state();

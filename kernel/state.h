@@ -336,7 +336,12 @@ struct KernelState {
     TraceState trace;
 };
 
-KernelState& state();
+// The block, made on first use.  Inline: every drawing call asks for it, often several times.
+inline KernelState& state()
+{
+    static KernelState s;
+    return s;
+}
 
 // Start values of everything an enquiry reads (not the library flags unless asked).
 void resetValues(bool libraryFlagsToo);

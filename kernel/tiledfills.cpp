@@ -173,10 +173,10 @@ void flushFills(bool wait)
 // Twice the signed area of the ring.
 double signedArea(const Point* p, size_t n)
 {
-    double sum = 0.0;
+    double sum[2] = {0.0, 0.0};  // two sums, which the processor adds side by side
     for (size_t k = 0, prev = n - 1; k < n; prev = k++)
-        sum += p[prev].x * p[k].y - p[k].x * p[prev].y;
-    return sum;
+        sum[k % 2] += p[prev].x * p[k].y - p[k].x * p[prev].y;
+    return sum[0] + sum[1];
 }
 
 }  // namespace
@@ -184,23 +184,25 @@ double signedArea(const Point* p, size_t n)
 namespace {
 
 // Takes one boundary of n points into its colour's group: at(k) gives its k-th point in kernel
-// units.
+// units.  The points are mapped into a buffer of their own first, and go into the group the way
+// round the group's boundaries all turn.
 template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, PointAt at)
 {
     deviceFlushStroke();
-    TiledFills& t = d.tiled;
-    FillGroup& g = groupOf(t, colour);
-    const size_t start = g.points.size();
-    g.points.resize(start + n);
-    Point* p = g.points.data() + start;
+    static std::vector<Point> mapped;  // kept from call to call: a map fills many small pieces
+    mapped.resize(n);
     double lo = INFINITY, hi = -INFINITY;
     for (size_t k = 0; k < n; ++k) {
         const Point q = at(k);
-        devicePathPoint(d, q.x, q.y, p[k].x, p[k].y);
-        lo = std::min(lo, p[k].y);
-        hi = std::max(hi, p[k].y);
+        devicePathPoint(d, q.x, q.y, mapped[k].x, mapped[k].y);
+        lo = std::min(lo, mapped[k].y);
+        hi = std::max(hi, mapped[k].y);
     }
-    if (signedArea(p, n) < 0.0) std::reverse(p, p + n);
+    TiledFills& t = d.tiled;
+    FillGroup& g = groupOf(t, colour);
+    if (signedArea(mapped.data(), n) < 0.0)
+        g.points.insert(g.points.end(), mapped.rbegin(), mapped.rend());
+    else g.points.insert(g.points.end(), mapped.begin(), mapped.end());
     g.sizes.push_back(n);
     g.rows.emplace_back(lo, hi);
     t.points += n;
