@@ -162,14 +162,14 @@ void addCrossing(const Pass& p, int row, double x, int sign)
     touch(p, row, c, c);
 }
 
-// One edge of a ring, from (x0, y0) to (x1, y1) in device units, into the rows of the pass.
+// One edge of a ring, from (x0, q0) to (x1, q1) (x in device units, heights in steps), into
+// the rows of the pass.
 // The edge is taken downwards whichever way it runs, so that an edge shared by two pieces
 // gives both the same places, and each row's part comes from the edge's ends alone.  The
 // centre line of a row counts the edges that cross it in [q0, q1), so that a ring's point
 // between two edges counts once.
-void addEdge(const Pass& p, double x0, double y0, double x1, double y1)
+void addEdge(const Pass& p, double x0, int q0, double x1, int q1)
 {
-    int q0 = steps(y0), q1 = steps(y1);
     if (q0 == q1) return;  // level: it adds nothing
     int sign = 1;
     if (q0 > q1) {
@@ -338,8 +338,13 @@ void addRing(const Pass& p, const FillGroup& g, const CoverageRings& ix, size_t 
     const Point* pt = g.points.data() + ix.start[r];
     const size_t n = g.sizes[r];
     assert(n > 0);
-    for (size_t j = 0, prev = n - 1; j < n; prev = j++)
-        addEdge(p, pt[prev].x, pt[prev].y, pt[j].x, pt[j].y);
+    // Each point's height in steps worked out once, for both its edges.
+    int qPrev = steps(pt[n - 1].y);
+    for (size_t j = 0, prev = n - 1; j < n; prev = j++) {
+        const int q = steps(pt[j].y);
+        addEdge(p, pt[prev].x, qPrev, pt[j].x, q);
+        qPrev = q;
+    }
 }
 
 // The rings of the group that reach pass k, edge by edge.

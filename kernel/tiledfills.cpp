@@ -173,10 +173,10 @@ void flushFills(bool wait)
 // Twice the signed area of the ring.
 double signedArea(const Point* p, size_t n)
 {
-    double sum[2] = {0.0, 0.0};  // two sums, which the processor adds side by side
+    double sum = 0.0;
     for (size_t k = 0, prev = n - 1; k < n; prev = k++)
-        sum[k % 2] += p[prev].x * p[k].y - p[k].x * p[prev].y;
-    return sum[0] + sum[1];
+        sum += p[prev].x * p[k].y - p[k].x * p[prev].y;
+    return sum;
 }
 
 }  // namespace
