@@ -16,17 +16,16 @@
 // edge (filled one after the other, even in separate sections) leave no background between
 // them: each pixel along the edge has its centre in one of them.  This is what filling the
 // path first without antialiasing and then with it gives, at a fraction of the cost: the work
-// goes with the edges and the pixels reached, and nothing is sorted.
+// goes with the edges and the pixels they reach.
 //
 // Each row's sums depend on that row's edges alone, worked out from the edges' own ends, so
 // stripes of rows filled apart give the pixels of one fill of the whole raster.
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -77,8 +76,9 @@ int steps(double y)
     return static_cast<int>(y * kSteps + (kBias + 0.5)) - static_cast<int>(kBias);
 }
 
-// Twice-integrated unit step: the area right of an edge at distance v left of a pixel's right
-// side, within a pixel one unit square (0 for v <= 0, the whole pixel from v >= 1).
+// The share of a pixel right of an upright edge at distance v left of the pixel's right side is
+// v held to 0 .. 1; ramp(v) is its integral from 0, so that the mean share along a slanted part
+// of an edge is a difference of two ramps over the part's width.
 double ramp(double v)
 {
     if (v <= 0.0) return 0.0;
