@@ -458,12 +458,13 @@ void devicePolyline(const std::vector<Point>& pts)
         deviceLineTo(pts[k - 1].x, pts[k - 1].y, pts[k].x, pts[k].y);
 }
 
-void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule, FillMode mode)
+void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule)
 {
+    const bool vector = state().device.vector;
     cairo_save(cr);
     cairo_set_fill_rule(cr, rule);
     deviceSetColour(cr, colour);
-    if (mode == FillMode::Raster) {
+    if (!vector) {
         // Two antialiased fills meeting on an edge each cover its pixels partly, and the
         // background shows through between them.  Filled first without antialiasing, every
         // pixel whose centre lies inside is covered fully (fills sharing an edge tile the
@@ -471,8 +472,7 @@ void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule, FillMode m
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_fill_preserve(cr);
     }
-    cairo_set_antialias(cr,
-                        mode == FillMode::Vector ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_FAST);
+    cairo_set_antialias(cr, vector ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_FAST);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -487,7 +487,7 @@ void deviceFill(const std::vector<std::vector<Point>>& rings, int style, int col
     cairo_new_path(cr);
     ringPath(cr, rings);
     if (style == 0) {
-        deviceFillSolid(cr, colour, CAIRO_FILL_RULE_EVEN_ODD, deviceFillMode(d));
+        deviceFillSolid(cr, colour, CAIRO_FILL_RULE_EVEN_ODD);
         return;
     }
     cairo_save(cr);

@@ -243,11 +243,6 @@ struct CoverageScratch {
     int width = 0, rows = 0;
 };
 
-// Whether a solid fill goes to a raster (where pieces sharing an edge must cover its pixels
-// fully) or to a vector page.  The stripe workers are handed it: they must not read the device
-// state, which the caller goes on changing while they fill.
-enum class FillMode { Raster, Vector };
-
 // The stripes of a raster being filled by worker threads while the caller goes on.  The
 // workers own `fills` and the rows of `image` they were given until finishStripes joins them;
 // the caller touches neither meanwhile.  The job is idle (no worker, no image) whenever the
@@ -433,13 +428,8 @@ void deviceFlushStroke();
 std::array<double, 8> effectiveMapping();
 // Fills the rings (kernel units) with the even-odd rule in the given style and colour index.
 void deviceFill(const std::vector<std::vector<Point>>& rings, int style, int colour);
-// Fills the current path in one colour, solid, with the given rule (see paint.cpp).  Reads
-// nothing of the device state, so that the stripe workers may call it.
-void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule, FillMode mode);
-inline FillMode deviceFillMode(const DeviceState& d)
-{
-    return d.vector ? FillMode::Vector : FillMode::Raster;
-}
+// Fills the current path in one colour, solid, with the given rule (see paint.cpp).
+void deviceFillSolid(cairo_t* cr, int colour, cairo_fill_rule_t rule);
 // Takes the rings into the tiled pieces of their colour when a tiled section is open and the
 // fill can join them (solid, one boundary); false when it must be drawn alone.
 bool deviceJoinFill(const std::vector<std::vector<Point>>& rings, int style, int colour);

@@ -137,9 +137,8 @@ void fillImage(DeviceState& d, const ImageRows& im, TiledFills& t, bool wait)
 }
 
 // Fills the groups as paths on any other target, one path a colour.
-void fillPaths(DeviceState& d, const TiledFills& t)
+void fillPaths(cairo_t* cr, const TiledFills& t)
 {
-    cairo_t* cr = d.cr;
     for (size_t k = 0; k < t.used; ++k) {
         const FillGroup& g = t.groups[k];
         cairo_new_path(cr);
@@ -150,7 +149,7 @@ void fillPaths(DeviceState& d, const TiledFills& t)
             cairo_close_path(cr);
             p += n;
         }
-        deviceFillSolid(cr, g.colour, CAIRO_FILL_RULE_WINDING, deviceFillMode(d));
+        deviceFillSolid(cr, g.colour, CAIRO_FILL_RULE_WINDING);
     }
 }
 
@@ -165,7 +164,7 @@ void flushFills(bool wait)
     if (d.cr != nullptr) {
         ImageRows im;
         if (imageRows(d, im)) fillImage(d, im, t, wait);
-        else fillPaths(d, t);
+        else fillPaths(d.cr, t);
     }
     emptyGroups(t);
 }
