@@ -163,11 +163,10 @@ void addCrossing(const Pass& p, int row, double x, int sign)
 }
 
 // One edge of a ring, from (x0, q0) to (x1, q1) (x in device units, heights in steps), into
-// the rows of the pass.
-// The edge is taken downwards whichever way it runs, so that an edge shared by two pieces
-// gives both the same places, and each row's part comes from the edge's ends alone.  The
-// centre line of a row counts the edges that cross it in [q0, q1), so that a ring's point
-// between two edges counts once.
+// the rows of the pass.  The edge is taken downwards whichever way it runs, so that an edge
+// shared by two pieces gives both the same places, and each row's part comes from the edge's
+// ends alone.  The centre line of a row counts the edges that cross it in [q0, q1), so that a
+// ring's point between two edges counts once.
 void addEdge(const Pass& p, double x0, int q0, double x1, int q1)
 {
     if (q0 == q1) return;  // level: it adds nothing
@@ -246,9 +245,8 @@ void paintRun(uint32_t* px, int from, int to, uint32_t area, int inside, uint32_
     for (int i = from; i < to; ++i) px[i] = blend(px[i], colour, share);
 }
 
-// The running sums of rows top .. bottom - 1 of the pass (where the edges added to them) put on
-// the image in the colour, cell by cell where the edges added to them and as runs between, the
-// accumulators left zero behind them.
+// The running sums of rows top .. bottom - 1 of the pass put on the image in the colour: cell
+// by cell where edges added to them, as runs between; the accumulators are left zero.
 void paintRows(const Pass& p, int top, int bottom, const ImageRows& im, uint32_t colour)
 {
     const size_t cells = rowCells(p.width);
