@@ -280,6 +280,7 @@ struct NetworkWorking {
     float clearanceAbove, clearanceBelow;
     float spotHeight, spotDzdx, spotDzdy;
     int spotTriangle;
+    long long trianglesTested;  // triangles the locates have tested: the measure of their work
 };
 
 // Network contour lines on their way to the picture (network/tracing*.cpp): up to 195

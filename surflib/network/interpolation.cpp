@@ -49,6 +49,7 @@ bool insideCorners(double x, double y, Vec p1, Vec p2, Vec p3, double lambda[3])
 // point lies inside.
 bool insideTriangle(double x, double y, int t, const float* work, double lambda[3])
 {
+    ++surfaceState.networkWork.trianglesTested;
     const Vec p1 = pointOf(work, networkVertex(work, t, 1)),
               p2 = pointOf(work, networkVertex(work, t, 2)),
               p3 = pointOf(work, networkVertex(work, t, 3));

@@ -15,7 +15,7 @@ namespace surflib {
 // is that vertex, slot: which neighbour column (1..3) of the start triangle held it, 0
 // otherwise.  Outside the network: inside 0 and triangle / sub from
 // surfaceNearestHullFeature (triangle 0 near a hull corner).  The barycentric coordinates and
-// the vertex number stay in networkWork.
+// the vertex number stay in networkWork, which also counts the triangles tested.
 void surfaceLocateTriangle(float x, float y, float& height, int& inside, int& triangle, int& sub,
                            int& edge, int& slot, const float* work);
 // While one lives, the locate and the nearest hull feature take their candidates from a grid

@@ -499,3 +499,48 @@ TEST_F(BandFillTest, ContourLinesOverTheBandsAndAddedContours)
 }
 
 }  // namespace
+
+// A map with one band: the key is that band's box from the map's foot up to half of twelve key
+// character heights, numbered at its two levels; whatever map was drawn before it.  Heights 0 to
+// 50 between the LEVELS limits 20 and 30, two levels.
+TEST_F(BandFillTest, FillKeyOfASingleBand)
+{
+    const auto plane = [](float x, float y) { return 5.0f * (x + y); };
+    const struct {
+        const char* what;
+        bool mapBefore;  // a map of three bands (lows 0, 2.5, 5) drawn first
+    } cases[] = {{"first map", false}, {"after a map of three bands", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.mapBefore) fill(5, 4, 4, 3, grid(5, 4, 4, 3, std::plus<float>()), 2, {1, 2, 3}, 1);
+        LEVELS(20.0f, 30.0f);
+        const std::vector<std::string> log = fill(6, 6, 5, 5, grid(6, 6, 5, 5, plane), 2, {1}, 1);
+        ASSERT_EQ(surfaceState.fillBandCount, 1);
+        const MapTransform& m = surfaceState.map;
+        const float kw = 0.75f * surfaceState.digitWidth, kh = 0.75f * surfaceState.charHeight;
+        const double x0 = m.originX + m.mapWidth + 16 * kw, top = m.originY + 12.0 * kh / 2;
+        std::vector<Fill> key;
+        for (const Fill& f : fillsOf(log)) {
+            if (f.points[0].x >= x0 - 1e-3) key.push_back(f);
+        }
+        ASSERT_EQ(key.size(), 1u);
+        double low = INFINITY, high = -INFINITY;
+        for (const Pt& p : key[0].points) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+        EXPECT_NEAR(low, m.originY, 1e-2);
+        EXPECT_NEAR(high, top, 1e-2);
+        // The numbers: 20 at the foot, 30 at the top, each centred on its level.
+        std::vector<float> numbers, at;
+        for (const std::string& t : textsOf(log)) numbers.push_back(std::stof(t));
+        for (const std::string& l : only(log, "kernelSetTextPosition")) {
+            at.push_back(std::stof(l.substr(l.rfind(' '))) + 0.5f * kh);
+        }
+        EXPECT_EQ(numbers, (std::vector<float>{20.0f, 30.0f}));
+        ASSERT_EQ(at.size(), 2u);
+        EXPECT_NEAR(at[0], m.originY, 1e-2);
+        EXPECT_NEAR(at[1], top, 1e-2);
+    }
+}

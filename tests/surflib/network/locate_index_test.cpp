@@ -92,6 +92,20 @@ TEST_F(LocateIndexTest, AnswersAsTheScanOnLatticeAndScatteredNetworks)
     expectSameAsScan("scattered");
 }
 
+// The grid sampling locates its nodes through the index: each node tests a few triangles of its
+// cell, where the scan of the table tests hundreds.  3000 scattered points (some 6000
+// triangles) sampled onto 60 by 60 nodes.
+TEST_F(LocateIndexTest, GridSamplingTestsFewTrianglesPerNode)
+{
+    build(randomPoints(3000, 11, quadraticZ));
+    ASSERT_EQ(structureFault(), "");
+    std::vector<float> z(60 * 60);
+    const long long before = surfaceState.networkWork.trianglesTested;
+    TRIGRD(0.0f, 10.0f, 0.0f, 10.0f, 60, 60, z.data(), wsize, work.data());
+    const long long perNode = (surfaceState.networkWork.trianglesTested - before) / (60 * 60);
+    EXPECT_LT(perNode, 40) << "of " << triangleCount() << " triangles";
+}
+
 // A grid over a lattice network, its nodes on the lattice's edges and vertices, sampled with
 // each method: the heights of the network's data points come back as they are.
 TEST_F(LocateIndexTest, GridNodesOnSharedEdgesTakeTheNetworkHeights)
