@@ -359,6 +359,40 @@ TEST_F(KernelState, CallLogFormat)
     EXPECT_EQ(tarv::traceLines(), want);
 }
 
+// Every input text is logged as the caller gave it, cut to its length: trailing blanks kept,
+// whatever the operation makes of them.
+TEST_F(KernelState, CallLogKeepsTheTrailingBlanksOfInputTexts)
+{
+    const char* const text = "d18.png   xyz";  // ten characters before the cut
+    const struct {
+        const char* operation;
+        std::function<void()> call;
+    } cases[] = {
+        {"kernelSelectOutput", [&] { kernelSelectOutput(text, 10); }},
+        {"kernelSetRoutineName 2", [&] { kernelSetRoutineName(2, text, 10); }},
+        {"kernelDrawText", [&] { kernelDrawText(text, 10); }},
+        {"kernelUsedLength", [&] { kernelUsedLength(text, 10); }},
+        {"kernelEnquireUsedLength",
+         [&] {
+             int used = 0;
+             kernelEnquireUsedLength(text, 10, used);
+         }},
+        {"kernelEnquireTextExtent",
+         [&] {
+             float e[5];
+             kernelEnquireTextExtent(text, 10, e[0], e[1], e[2], e[3], e[4]);
+         }},
+        {"kernelSetControlChar", [&] { kernelSetControlChar(text, 10); }},
+    };
+    for (const auto& c : cases) {
+        tarv::traceClear();
+        c.call();
+        ASSERT_FALSE(tarv::traceLines().empty()) << c.operation;
+        const std::string want = std::string(c.operation) + " \"d18.png   \"";
+        EXPECT_EQ(tarv::traceLines()[0].substr(0, want.size()), want);
+    }
+}
+
 TEST_F(KernelState, CaptureKeepsNothingWhenOff)
 {
     tarv::traceCapture(false);
