@@ -22,6 +22,11 @@ protected:
     void aim()
     {
         GetBitmap(frame_);
+        scale();
+    }
+    // The kernel's units onto the frame's bitmap as it is now, the link left as it stands.
+    void scale()
+    {
         int pw = 0, ph = 0;
         GetBitmapSize(frame_, pw, ph);
         kernelSetRasterOutput(pw, ph, 1000.0f / pw, 750.0f / ph, 0.0f, 0.0f);
@@ -78,6 +83,35 @@ TEST_F(Frames, ResizedFrameGetsANewClearedBitmapTheKernelDrawsInto)
     aim();
     horizontalLine(150.0f);
     EXPECT_NE(pixel(bitmap(), 0.5, 0.8), kGrey);
+}
+
+// A frame the kernel is linked to stays linked through a resize: later drawing goes into its
+// new bitmap without asking for it again (and never into the one released).
+TEST_F(Frames, ResizedFrameStaysTheKernelsTarget)
+{
+    start("");
+    build();
+    aim();
+    int info[4], kind;
+    char text[4];
+    GetWidgetInfo(frame_, text, 4, info, 16, kind, 1);
+    info[2] = 50, info[3] = 30;
+    SetWidgetInfo(frame_, text, 4, info, 16, kind, 1);
+    scale();
+    horizontalLine(375.0f);
+    // The line across the whole width at half the height, and no ink elsewhere.
+    cairo_surface_t* s = bitmap();
+    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    int inkedRows = 0, farInk = 0;
+    for (int y = 0; y < height; ++y) {
+        int inked = 0;
+        for (int x = 0; x < width; ++x)
+            inked += pixel(s, (x + 0.5) / width, (y + 0.5) / height) != kGrey;
+        inkedRows += inked == width;
+        if (std::abs(y - height / 2) > 8) farInk += inked;
+    }
+    EXPECT_GE(inkedRows, 2);
+    EXPECT_EQ(farInk, 0);
 }
 
 TEST_F(Frames, SnapshotWritesTheBitmap)
