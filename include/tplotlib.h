@@ -290,9 +290,12 @@ void GRALIN(const float& x, const float& y);  // line from the pen to a data poi
 void CURBEG(const int& type, const float& t1, const float& t2, const float& p1, const float& p2);
 void CURFIN(const int& type, const float& t1, const float& t2, const float& p1, const float& p2);
 // Missing values: a point whose x (axis 1) or y (axis 2 and more) value v matches is left
-// out of polylines (the line breaks there), markers and value labels.  mode 0 none (the
-// default), 1 v = a or v = b, 2 v > a, 3 v >= a, 4 v < a, 5 v <= a, 6 outside [a, b],
-// 7 inside [a, b].  Numbers: -558 mode outside 0..7: 0.
+// out of the straight polylines of GRAPOL, GRAPH and POLXY (the line breaks there), of their
+// markers and GRASYM's, and of the value labels of GRAVAL.  Nothing else tests them: the
+// smooth curves, square waves, fills, error bars and the charts, their value tags (AREVAL,
+// BARVAL, HISVAL, STPVAL) among them, take every value as it is.  mode 0 none (the default),
+// 1 v = a or v = b, 2 v > a, 3 v >= a, 4 v < a, 5 v <= a, 6 outside [a, b], 7 inside [a, b].
+// Numbers: -558 mode outside 0..7: 0.
 void VALMIS(const int& mode, const float& a, const float& b, const int& axis);
 
 // ---- Whole graphs
@@ -432,7 +435,7 @@ void ARROW(const float& x, const float& y, const int& style, const int& coordina
 // Each family: a plot routine (both axes placed by default and scaled from the data, drawn as
 // a frame with numbers, then the outlines), a fill routine and an outline routine on the
 // current axes (so that outlines can be laid over fills), and a value routine that writes one
-// value label per item (VALTXT tags, VALATT placement: see VALATT for the chart meaning of a1
+// value label per item, missing values (VALMIS) too (VALTXT tags, VALATT placement: see VALATT for the chart meaning of a1
 // and a2; a1 / a2 = 3 places the label at data value a3).  Fill styles (see tarvcore.h) below
 // -1 skip an item, -1 outlines it; pens pass as their absolute values (a pen below -1 warns
 // -508 once).  Orientation 2 or more exchanges x and y.  Every routine reads n values from

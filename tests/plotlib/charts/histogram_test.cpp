@@ -150,3 +150,28 @@ TEST_F(Histograms, ValueTagsTurnBelowTheBase)
     ASSERT_EQ(placed.size(), 3u);
     EXPECT_EQ(placed[1], at(340 - 10, 162.5 + 31.25 - 10 - 10, "-2"));
 }
+
+// Missing values (VALMIS) are left out of polylines, markers and the value labels of data sets
+// only: the value tags of a chart write every value, on whichever axis the missing values are
+// tested, while GRAVAL leaves the same value out.  Each tag is tag 1, the number, tag 2.
+TEST_F(Histograms, ValueTagsWriteMissingValuesToo)
+{
+    const float values[] = {-2.0f, 4.0f, 1.0f, -999.0f};
+    auto numbers = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> out;
+        const std::vector<std::string> texts = only(lines, {"kernelDrawText"});
+        for (size_t k = 1; k < texts.size(); k += 3) out.push_back(texts[k].substr(15));
+        return out;
+    };
+    for (const int axis : {1, 2}) {
+        SCOPED_TRACE(axis);
+        categoryAxis(1, 4);
+        AXISCA(3, 10, -5.0f, 5.0f, 2);
+        VALMIS(1, -999.0f, -999.0f, axis);
+        EXPECT_EQ(numbers(run([&] { HISVAL(values, 4, 0.5f); })),
+                  (std::vector<std::string>{"\"-2\"", "\"4\"", "\"1\"", "\"-999\""}));
+    }
+    const float x[] = {1.0f, 2.0f, 3.0f, 4.0f};
+    EXPECT_EQ(numbers(run([&] { GRAVAL(x, values, 4, 2); })),
+              (std::vector<std::string>{"\"-2\"", "\"4\"", "\"1\""}));
+}
