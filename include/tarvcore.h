@@ -226,7 +226,11 @@ void kernelEnquireCurveEnds(float& tx0, float& ty0, float& tx1, float& ty1, floa
 // is not strictly increasing or strictly decreasing).  Non-finite points and a point equal to
 // the one before are left out.
 // Conditions: -1 neighbour point from the curve ends, 1 tangent from the curve ends, 0 (or any
-// other value) free.
+// other value) free.  At that end the tangent (tx, ty) sets the direction (a curve in x: the
+// slope ty / tx, a clamped spline); free leaves the spline natural, the curve's end piece a
+// parabola and the Akima curve its own extended slopes; the neighbour gives the spline and the
+// curve the end slope of the parabola through it, the end point and the next point, and the
+// Akima curve the chord from it to the end point as the slope beyond the end.
 void kernelDrawCurve(const float* x, const float* y, const int& n, const int& startCondition,
                      const int& endCondition);
 void kernelDrawSpline(const float* x, const float* y, const int& n, const int& startCondition,

@@ -286,7 +286,14 @@ void GRALIN(const float& x, const float& y);  // line from the pen to a data poi
 // Start / end condition of the curves of GRACUR, GRASPL, GRAAKI, GRAPH and POLXY from now on:
 // type < 0 the neighbour point (p1, p2) in data units before the first / after the last
 // point, 0 free (the default), > 0 the tangent (t1, t2) in picture units.  The values of the
-// other kind stay as they were.
+// other kind stay as they were.  What each does to that end of a curve (GRASPL and GRAAKI
+// taken as curves in x, GRACUR over its chord lengths): the tangent sets the direction, a slope
+// of t2 / t1 in picture units (GRASPL a clamped spline); free leaves GRASPL a natural spline
+// (no curvature at the end), GRACUR a parabola for its end piece and GRAAKI Akima's own slopes
+// extended past the end; the neighbour point gives GRASPL and GRACUR the end slope of the
+// parabola through the neighbour, the end point and the next point (with even spacing the
+// chord from the neighbour to the next point), and GRAAKI the chord from the neighbour to the
+// end point as the slope beyond the end.
 void CURBEG(const int& type, const float& t1, const float& t2, const float& p1, const float& p2);
 void CURFIN(const int& type, const float& t1, const float& t2, const float& p1, const float& p2);
 // Missing values: a point whose x (axis 1) or y (axis 2 and more) value v matches is left

@@ -104,6 +104,62 @@ TEST_F(KernelCurves, EndConditionsSteerTheEnds)
     }
 }
 
+// What each end condition makes of the ends of a curve in x, on unevenly spaced points: a
+// tangent (t1, t2) the slope t2 / t1 (every kind); free ends no curvature on the spline (a
+// natural spline); a neighbour point the slope of the parabola through it, the end point and
+// the next point, at the end point (on the spline).  Slopes and curvatures are read from the
+// finely sampled curve.
+TEST_F(KernelCurves, EndConditionsOfACurveInX)
+{
+    const std::vector<Point> pts = {{0, 0}, {1, 1}, {3, 0}, {4, 2}};
+    const Point before = {-2, -1}, after = {6, 1};
+    const std::array<float, 8> ends = {
+        2.0f, 1.0f, 1.0f, -3.0f, float(before.x), float(before.y), float(after.x), float(after.y)};
+    // The slope at b of the parabola through a, b and c.
+    auto parabola = [](const Point& a, const Point& b, const Point& c) {
+        return (b.y - a.y) / (b.x - a.x) + (c.y - b.y) / (c.x - b.x) - (c.y - a.y) / (c.x - a.x);
+    };
+    struct Ends {
+        double slope0, slope1, curvature0, curvature1;
+    };
+    auto measured = [&](int kind, int condition) {
+        const std::vector<Point> q =
+            tarv::sampleCurve(kind, pts, condition, condition, ends, 1.0, 20000);
+        const size_t m = q.size();
+        auto slope = [&](size_t i) { return (q[i + 1].y - q[i].y) / (q[i + 1].x - q[i].x); };
+        auto curvature = [&](size_t i) {
+            return 2.0 * (slope(i + 1) - slope(i)) / (q[i + 2].x - q[i].x);
+        };
+        return Ends{slope(0), slope(m - 2), curvature(0), curvature(m - 3)};
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kKinds[kind]);
+        const Ends tangent = measured(kind, 1);
+        EXPECT_NEAR(tangent.slope0, 0.5, 1e-3);
+        EXPECT_NEAR(tangent.slope1, -3.0, 1e-3);
+    }
+    const Ends free = measured(1, 0), neighbour = measured(1, -1);
+    EXPECT_NEAR(free.curvature0, 0.0, 1e-2);
+    EXPECT_NEAR(free.curvature1, 0.0, 1e-2);
+    EXPECT_NEAR(neighbour.slope0, parabola(before, pts[0], pts[1]), 1e-3);
+    EXPECT_NEAR(neighbour.slope1, parabola(pts[2], pts[3], after), 1e-3);
+    // The smooth curve's free ends: its first and last pieces are parabolas (no third
+    // difference along their evenly stepped parameter), the middle one is not.
+    constexpr int steps = 10;
+    const std::vector<Point> q = tarv::sampleCurve(0, pts, 0, 0, ends, 1.0, steps);
+    auto thirdDifference = [&](int piece) {
+        double most = 0.0;
+        for (int i = piece * steps; i + 3 <= (piece + 1) * steps; ++i) {
+            most = std::max({most, std::fabs(q[i + 3].x - 3 * q[i + 2].x + 3 * q[i + 1].x - q[i].x),
+                             std::fabs(q[i + 3].y - 3 * q[i + 2].y + 3 * q[i + 1].y - q[i].y)});
+        }
+        return most;
+    };
+    EXPECT_LT(thirdDifference(0), 1e-12);
+    EXPECT_LT(thirdDifference(2), 1e-12);
+    EXPECT_GT(thirdDifference(1), 1e-4);
+}
+
 // The end's neighbour point acts on the end as the start's does on the start: the curve
 // through the points taken backwards, with the end's neighbour given as the start's, is the
 // same curve run the other way.  Every kind, with x increasing (a function of x for the
