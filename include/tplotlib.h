@@ -549,7 +549,11 @@ void TEXVAL(const float& x, const float& y, const int& n, const float* values, c
 // Values from first to last in n - 1 equal steps, written as TEXVAL writes them.
 void TEXGEN(const float& x, const float& y, const int& n, const float& first, const float& last,
             const char* title, int titleLength);
-// Each |value| as a percentage of the sum of all |values|, with two decimals.
+// Each |value| as a percentage of the sum of all |values|, with two decimals and a % sign, in
+// a field as wide as the largest share needs as written (4 characters below 10, 5 below 100,
+// 6 for 100), a smaller share with blanks in front.  Each row places its field and sign as a
+// whole by the TEXDEF justification: the rows align their fields, not their digits, which line
+// up because every field of the column is equally wide.
 // Numbers: 506 the sum below 0.00001.
 void TEXPER(const float& x, const float& y, const int& n, const float* values, const char* title,
             int titleLength);

@@ -163,6 +163,16 @@ TEST_F(TextCharts, PercentageRows)
     EXPECT_EQ(placedTexts(run([&] { TEXPER(0.0f, 700.0f, 2, two, "", 0); })),
               (std::vector<std::string>{at(20, 685, "25.00"), at(70, 685, "%*."),
                                         at(20, 665, "75.00"), at(70, 665, "%*.")}));
+    // Justified right, each row places its whole field, blanks and all: the rows align their
+    // fields (and so their digits), the width of the field set by the largest share.
+    TEXDEF(0.0f, 0.0f, 1, 0, 0);
+    const float four[] = {1.0f, 19.0f, 30.0f, 50.0f};
+    EXPECT_EQ(
+        placedTexts(run([&] { TEXPER(0.0f, 700.0f, 4, four, "", 0); })),
+        (std::vector<std::string>{at(35, 685, " 1.00"), at(85, 685, "%*."), at(35, 665, "19.00"),
+                                  at(85, 665, "%*."), at(35, 645, "30.00"), at(85, 645, "%*."),
+                                  at(35, 625, "50.00"), at(85, 625, "%*.")}));
+    TEXDEF(0.0f, 0.0f, 0, 0, 0);
 
     for (const std::vector<float>& bad : {std::vector<float>{0, 0}, std::vector<float>{1e-6f},
                                           std::vector<float>{1, std::nanf("")}}) {
