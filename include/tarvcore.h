@@ -113,7 +113,10 @@ void kernelClose();
 void kernelFlushOutput();
 // The picture space: x from x1 to x2 and y from y1 to y2 (either way round; y grows upward),
 // fitted to the output keeping its aspect ratio, centred.  An empty or non-finite space is
-// ignored.  Default 0..1000 by 0..750.
+// ignored.  Default 0..1000 by 0..750.  The output's size is chosen when the device opens (from
+// the space then in force, see kernelSetRasterOutput): a space set on a device already open
+// leaves the PNG (or page) that size and is fitted inside it with margins, as a space twice as
+// tall as wide takes the middle 375 of 1000 columns of a 1000 x 750 PNG.
 void kernelSetPictureSpace(const float& x1, const float& x2, const float& y1, const float& y2);
 // Writes `count` of the four picture-space values x1, x2, y1, y2, starting with number `first`
 // (1..4), into values[0..count-1].  status is 0 on success, 1 when first/count were out of range:

@@ -149,6 +149,37 @@ TEST_F(KernelDevice, RasterSizeFromTheRasterOutputOrThePictureAspect)
     cairo_surface_destroy(png);
 }
 
+// A picture space set while a PNG is open leaves the raster as the space at opening sized it
+// (1000 x 750) and is fitted inside it, centred with margins: a box over the whole of a space
+// twice as tall as wide covers the middle 375 columns, every row.
+TEST_F(KernelDevice, PictureSpaceSetAfterOpeningFitsInsideTheOpenRaster)
+{
+    std::string name = scratch_.file("later.png");
+    kernelSelectOutput(name.c_str(), static_cast<int>(name.size()));
+    kernelOpenDevice();
+    kernelSetPictureSpace(0.0f, 10.0f, 0.0f, 20.0f);
+    kernelFillBox(0, 2, 0.0f, 0.0f, 10.0f, 20.0f);
+    kernelCloseDevice();
+    cairo_surface_t* png = cairo_image_surface_create_from_png(name.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 1000);
+    ASSERT_EQ(cairo_image_surface_get_height(png), 750);
+    cairo_surface_flush(png);
+    auto white = [&](int column, int row) {
+        const unsigned char* p = cairo_image_surface_get_data(png) +
+            row * cairo_image_surface_get_stride(png) + 4 * column;
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    };
+    for (const int row : {0, 375, 749}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(white(311, row));
+        EXPECT_FALSE(white(313, row));
+        EXPECT_FALSE(white(686, row));
+        EXPECT_TRUE(white(688, row));
+    }
+    cairo_surface_destroy(png);
+}
+
 int flushes = 0;
 void countFlush() { ++flushes; }
 
