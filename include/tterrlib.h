@@ -484,6 +484,8 @@ void CONGRD(const float& x1, const float& x2, const float& xstep, const float& y
 // The height of the gridded map drawn last at the map point (x, y); the workspace of that map.
 // Between the nodes the heights are interpolated linearly along each cell side, bilinearly
 // inside.  No gridded map: 1004, z left alone; a point outside the map window: 1026, z = 0.
+// A node that is no number or infinite is interpolated as it is, without a report: within the
+// four cells about it (their outer sides left out) z is no number, or that infinity.
 void CONHGT(const float& x, const float& y, float& z, const int& wsize, const float* work);
 // The contour at height z on the gridded map drawn last.  kind 0 plain, 1 smoothed (another
 // warns -1045: plain); draw 1 also draws it and lists the level, 0 does not (another warns -1021
@@ -505,6 +507,8 @@ void CONPTS(const float& z, const int& kind, const int& draw, int& npts, float* 
 // a gridded map's: 1003); an end outside the map window: 1026; both ends the same: 1027.  Map
 // overlays drawn afterwards refer to the section of a gridded map (after a projected picture's
 // section they report 1008).
+// A profile point whose height is no number or -infinity (over such a node, or on a cell side
+// that meets one) is drawn on the frame's bottom, one at +infinity on its top, without a report.
 void CRSSEC(const float& x1, const float& y1, const float& x2, const float& y2, const int& wsize,
             float* work);
 
@@ -826,7 +830,8 @@ void PRJAXI(const int* codes1, const int* codes2);  // six words each
 // On the last projected picture.  x, y, z: n points read.
 // LINPRJ draws the polyline (x, y, z) in the pen in force, projected as the picture; no picture:
 // 1018.  PRJHGT: the height of the picture's grid at (x, y), with its workspace; z is 0 after
-// any fault (a workspace with no words: 1003; no picture: 1018; outside the grid: 1026).  The
+// any fault (a workspace with no words: 1003; no picture: 1018; outside the grid: 1026).  Near
+// a node that is no number or infinite z is what CONHGT gives there, without a report.  The
 // grid is the one in force: a projected driver refused before it draws keeps the picture's, but
 // a later RANGRD or FUNGRD puts its own window and size in its place.
 // PERSPA: the picture point (X, Y) of the surface point (x, y, z) under the perspective set-up
