@@ -179,6 +179,26 @@ void surfaceChooseIntervals(float lo, float hi, int n, int& e, float& first, flo
     width = std::max({0, exponentOf(f), exponentOf(f + s * count)}) + decimals + 3;
 }
 
+SurfaceIntervals surfaceIntervalsOver(float lo, float hi, int n)
+{
+    SurfaceIntervals iv{};
+    surfaceChooseIntervals(lo, hi, n, iv.exponent, iv.first, iv.step, iv.decimals, iv.count,
+                           iv.width);
+    return iv;
+}
+
+SurfaceLevelInterval surfaceChooseLevelInterval(float zmin, float zmax, int n)
+{
+    SurfaceLibraryState& s = surfaceState;
+    const SurfaceIntervals iv = surfaceIntervalsOver(zmin, zmax, n);
+    s.grid.levelExponent = iv.exponent;
+    s.grid.mapLabelDecimals = iv.decimals;
+    s.grid.mapLabelWidth = iv.width;
+    const double power = std::pow(10.0, iv.exponent);
+    s.map.zFactor = surfaceNarrow(power);
+    return {power * iv.first, power * iv.step};
+}
+
 void surfaceChooseIntervalsByStep(float lo, float hi, float step, int& e, float& first,
                                   float& stepOut, int& decimals, int& count, int& width)
 {

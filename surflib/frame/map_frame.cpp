@@ -96,9 +96,7 @@ SurfaceFrameArea chooseArea(bool& equalScale)
 // Nice intervals over the window; false when they give the area no usable scale.
 bool chooseAxis(SurfaceFrameAxis& a)
 {
-    surfaceChooseIntervals(a.lo, a.hi, kRequestedIntervals, a.exponent, a.first, a.step, a.decimals,
-                           a.count, a.width);
-    a.factor = surfaceNarrow(std::pow(10.0, a.exponent));
+    surfaceSetAxisIntervals(a, surfaceIntervalsOver(a.lo, a.hi, kRequestedIntervals));
     const double span = static_cast<double>(a.count) * a.step;
     const double scale = a.length / span;
     if (!std::isfinite(scale) || scale == 0.0 || a.factor == 0.0f) return false;
@@ -121,20 +119,15 @@ bool scaleRatioFits(const SurfaceFrameAxis& a, float s)
 bool applyIntervalScale(SurfaceFrameAxis& a, float s)
 {
     if (!scaleRatioFits(a, s)) return false;
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f, remainder = 0.0f;
-    surfaceChooseMapIntervals(a.lo, a.hi, s, e, first, step, decimals, count, width, remainder);
-    if (!(std::fabs(step) > surfaceState.eps)) return false;
-    const double span = static_cast<double>(count) * step + remainder;
+    SurfaceIntervals iv{};
+    float remainder = 0.0f;
+    surfaceChooseMapIntervals(a.lo, a.hi, s, iv.exponent, iv.first, iv.step, iv.decimals, iv.count,
+                              iv.width, remainder);
+    if (!(std::fabs(iv.step) > surfaceState.eps)) return false;
+    const double span = static_cast<double>(iv.count) * iv.step + remainder;
     const double scale = a.length / span;
     if (!std::isfinite(scale) || scale == 0.0) return false;
-    a.exponent = e;
-    a.factor = surfaceNarrow(std::pow(10.0, e));
-    a.first = first;
-    a.step = step;
-    a.decimals = decimals;
-    a.count = count;
-    a.width = width;
+    surfaceSetAxisIntervals(a, iv);
     a.scale = surfaceNarrow(scale);
     a.scaleApplied = true;
     return true;
@@ -657,6 +650,17 @@ void surfaceStoreFrameLayout(const SurfaceFrameAxis& x, int xSlot, const Surface
         s.axisDecimals[slots[k]] = axes[k]->decimals;
         s.axisWidth[slots[k]] = axes[k]->width;
     }
+}
+
+void surfaceSetAxisIntervals(SurfaceFrameAxis& a, const SurfaceIntervals& iv)
+{
+    a.exponent = iv.exponent;
+    a.factor = surfaceNarrow(std::pow(10.0, iv.exponent));
+    a.first = iv.first;
+    a.step = iv.step;
+    a.decimals = iv.decimals;
+    a.count = iv.count;
+    a.width = iv.width;
 }
 
 void surfaceSetTickAxisMode(int axis, bool scaleInForce, bool annotated, float scale, float factor)

@@ -177,16 +177,9 @@ void surfacePlanNetworkLevels(int& n, bool list, NetworkLevelPlan& plan)
 {
     SurfaceLibraryState& s = surfaceState;
     GridState& g = s.grid;
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f;
-    surfaceChooseIntervals(g.zMin, g.zMax, n, e, first, step, decimals, count, width);
-    g.levelExponent = e;
-    g.mapLabelDecimals = decimals;
-    g.mapLabelWidth = width;
-    const double factor = std::pow(10.0, e);
-    s.map.zFactor = surfaceNarrow(factor);
-    plan.step = factor * step;
-    plan.first = factor * first;
+    const SurfaceLevelInterval interval = surfaceChooseLevelInterval(g.zMin, g.zMax, n);
+    plan.step = interval.step;
+    plan.first = interval.first;
     plan.low = g.zMin;
     plan.high = g.zMax;
     // A first level within a ten-thousandth of the range below the data minimum stays the
@@ -314,15 +307,8 @@ void TRISET(const float& xlow, const float& xhigh, const float& ylow, const floa
     surfaceBeginDrawing(kBeginNetworkMap);
     if (!surfaceStartNetworkMap(xlow, xhigh, ylow, yhigh, wsize, work, false)) return;
     GridState& g = s.grid;
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f;
-    surfaceChooseIntervals(g.zMin, g.zMax, kFrameIntervals, e, first, step, decimals, count, width);
-    g.levelExponent = e;
-    g.mapLabelDecimals = decimals;
-    g.mapLabelWidth = width;
-    const double factor = std::pow(10.0, e);
-    s.map.zFactor = surfaceNarrow(factor);
-    g.contourInterval = surfaceNarrow(factor * step);
+    g.contourInterval =
+        surfaceNarrow(surfaceChooseLevelInterval(g.zMin, g.zMax, kFrameIntervals).step);
     if (!surfaceNetworkMapFrame(false)) endDrawing();
 }
 
