@@ -43,6 +43,8 @@ bool transformUsable()
 bool convertPoints(long long n, float* x, float* y)
 {
     const SurfaceLibraryState& s = surfaceState;
+    // On while a network routine runs (NetworkRoutineScope, network/layout.cpp), off while
+    // its map frame draws (surfaceDrawNetworkMapFrame): the caller's points are then normalised.
     const bool network = surfaceFlagOn(s.network.networkRoutineActive);
     const bool onSurface = surfaceFlagOn(s.surface.contourOnSurface);
     if (!network && !onSurface) return true;

@@ -609,6 +609,7 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
     const GridState& g = s.grid;
     const WorkspacePartition& part = s.partition;
     surfaceSelectPen(surfaceMapPen(s.contour.linePen));
+    // The code surfaceFillGridBand stored; surfaceSetFillCode decodes it for the fills below.
     surfaceSetFillCode(s.saved.currentFillCode);
     const long long m = part.fillPieceWords;
     PolygonStore st{
@@ -680,6 +681,8 @@ void surfaceFillGridBand(float low, float high, int code, int lines, int lineSwi
         surfaceReportError(kThinBand);
         return;
     }
+    // The band's code stays in the state: surfaceFillGridCells selects it for the band's pieces
+    // and surfaceFillPolygons (frame/kernel_layer.cpp) reads it when it fills them.
     s.saved.currentFillCode = code;
     const float lo = lifted(low);
     int withLines = lines;

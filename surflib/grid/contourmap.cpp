@@ -357,10 +357,6 @@ SurfaceLevelPlan surfacePlanLevels(float zmin, float zmax, int& n)
 {
     SurfaceLibraryState& s = surfaceState;
     GridState& g = s.grid;
-    if (surfaceFlagOn(s.surface.contourOnSurface)) {
-        s.surface.contourHeightLow = zmin;
-        s.surface.contourHeightHigh = zmax;
-    }
     const SurfaceLevelInterval interval = surfaceChooseLevelInterval(zmin, zmax, n);
     SurfaceLevelPlan plan{};
     plan.step = interval.step;

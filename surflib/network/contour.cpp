@@ -125,10 +125,6 @@ bool surfaceStartNetworkMap(float xlow, float xhigh, float ylow, float yhigh, in
     }
     g.zMin = surfaceNarrow(n.zmin + static_cast<double>(low) * n.zrange);
     g.zMax = surfaceNarrow(n.zmin + static_cast<double>(high) * n.zrange);
-    if (surfaceFlagOn(s.surface.contourOnSurface)) {
-        s.surface.contourHeightLow = g.zMin;
-        s.surface.contourHeightHigh = g.zMax;
-    }
     return true;
 }
 
