@@ -19,6 +19,7 @@ using namespace surflib;
 namespace {
 
 constexpr int kNoPower = 9999;
+constexpr double kFirstLevelSlack = 1.0e-4;  // of the height range, below the lowest height
 
 int exponentOf(double v)
 {
@@ -196,7 +197,13 @@ SurfaceLevelInterval surfaceChooseLevelInterval(float zmin, float zmax, int n)
     s.grid.mapLabelWidth = iv.width;
     const double power = std::pow(10.0, iv.exponent);
     s.map.zFactor = surfaceNarrow(power);
-    return {power * iv.first, power * iv.step};
+    SurfaceLevelInterval level{power * iv.first, power * iv.step};
+    // A first level within a ten-thousandth of the range below the lowest height stays the
+    // first level; one further below is raised by a step (one above it is kept as it is).
+    if (zmin - level.first > kFirstLevelSlack * (static_cast<double>(zmax) - zmin)) {
+        level.first += level.step;
+    }
+    return level;
 }
 
 void surfaceChooseIntervalsByStep(float lo, float hi, float step, int& e, float& first,

@@ -22,8 +22,9 @@ SurfaceIntervals surfaceIntervalsOver(float lo, float hi, int n);
 // The level interval of a map's height range [zmin, zmax] for about n levels: the intervals of
 // surfaceIntervalsOver, their number format kept for the map's labels (GridState's
 // levelExponent, mapLabelDecimals, mapLabelWidth) and their power of ten as the map's height
-// factor (MapTransform::zFactor); first and step come back in heights.  What both kinds of
-// map lay their levels out from.
+// factor (MapTransform::zFactor); first and step come back in heights, the first level on a
+// step at or above the lowest height (or less than a ten-thousandth of the range below it).
+// What both kinds of map lay their levels out from.
 struct SurfaceLevelInterval {
     double first, step;
 };

@@ -361,8 +361,6 @@ SurfaceLevelPlan surfacePlanLevels(float zmin, float zmax, int& n)
     SurfaceLevelPlan plan{};
     plan.step = interval.step;
     plan.first = interval.first;
-    // Raised only from below: a first level just above the lowest height is kept.
-    if (zmin - plan.first > 1.0e-4 * (static_cast<double>(zmax) - zmin)) plan.first += plan.step;
     plan.zLow = zmin;
     plan.zHigh = zmax;
     if (n != 0 && surfaceFlagOn(s.contour.limitsOn)) {

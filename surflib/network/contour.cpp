@@ -34,7 +34,6 @@ using namespace surflib;
 namespace {
 
 constexpr int kFrameIntervals = 10;
-constexpr double kFirstLevelSlack = 1.0e-4;
 constexpr double kLastLevelSlack = 1.0e-5;
 // The crossing search's tolerance in the height, in eps.
 constexpr double kCrossingTolerance = 100.0;
@@ -178,12 +177,6 @@ void surfacePlanNetworkLevels(int& n, bool list, NetworkLevelPlan& plan)
     plan.first = interval.first;
     plan.low = g.zMin;
     plan.high = g.zMax;
-    // A first level within a ten-thousandth of the range below the data minimum stays the
-    // first level; one further below is raised by an interval.
-    if (static_cast<double>(g.zMin) - plan.first >
-        kFirstLevelSlack * (static_cast<double>(g.zMax) - g.zMin)) {
-        plan.first += plan.step;
-    }
     g.contourInterval = surfaceNarrow(plan.step);
     if (n == 0) return;
     if (surfaceFlagOn(s.contour.limitsOn)) {
