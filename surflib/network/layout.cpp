@@ -427,6 +427,8 @@ void surfaceCheckNetwork(int S, float* work, int& status)
     n.bucketIndexBuilt = -1;
     status = 0;
     surfaceWriteNetworkHeader(S, work);
+    // Writing the header cleared the flag; the routine that checks the network still runs and
+    // hands the map transform network points.
     n.networkRoutineActive = -1;
 }
 
