@@ -146,7 +146,7 @@ void surfaceDrawDataPoints(int wsize, const float* work)
     for (int k = 0; k < n; ++k) {
         const DataPoint p = dataPoint(k, wsize, work);
         if (!p.present) break;
-        const float X = surfaceMapValueToPictureX(p.x), Y = surfaceMapValueToPictureY(p.y);
+        const float X = surfaceMapToPictureXFloat(p.x), Y = surfaceMapToPictureYFloat(p.y);
         const bool inside = m.originX <= X - w / 2 && X + w / 2 <= right &&
             m.originY <= Y - h / 2 && Y + h / 2 <= top;
         if (!inside) continue;  // NaN positions fail every test and are skipped too

@@ -19,6 +19,7 @@ using namespace surflib;
 namespace {
 
 constexpr int kNoPower = 9999;
+constexpr double kFirstLevelSlack = 1.0e-4;  // of the height range, below the lowest height
 
 int exponentOf(double v)
 {
@@ -177,6 +178,32 @@ void surfaceChooseIntervals(float lo, float hi, int n, int& e, float& first, flo
     first = surfaceNarrow(f);
     step = surfaceNarrow(s);
     width = std::max({0, exponentOf(f), exponentOf(f + s * count)}) + decimals + 3;
+}
+
+SurfaceIntervals surfaceIntervalsOver(float lo, float hi, int n)
+{
+    SurfaceIntervals iv{};
+    surfaceChooseIntervals(lo, hi, n, iv.exponent, iv.first, iv.step, iv.decimals, iv.count,
+                           iv.width);
+    return iv;
+}
+
+SurfaceLevelInterval surfaceChooseLevelInterval(float zmin, float zmax, int n)
+{
+    SurfaceLibraryState& s = surfaceState;
+    const SurfaceIntervals iv = surfaceIntervalsOver(zmin, zmax, n);
+    s.grid.levelExponent = iv.exponent;
+    s.grid.mapLabelDecimals = iv.decimals;
+    s.grid.mapLabelWidth = iv.width;
+    const double power = std::pow(10.0, iv.exponent);
+    s.map.zFactor = surfaceNarrow(power);
+    SurfaceLevelInterval level{power * iv.first, power * iv.step};
+    // A first level within a ten-thousandth of the range below the lowest height stays the
+    // first level; one further below is raised by a step (one above it is kept as it is).
+    if (zmin - level.first > kFirstLevelSlack * (static_cast<double>(zmax) - zmin)) {
+        level.first += level.step;
+    }
+    return level;
 }
 
 void surfaceChooseIntervalsByStep(float lo, float hi, float step, int& e, float& first,

@@ -99,6 +99,7 @@ void surfaceSelectPen(int code)
 void surfaceSetFillCode(int code)
 {
     SurfaceSavedKernelState& s = surfaceState.saved;
+    // Kept for surfaceFillPolygons, which the band fills reach through the map fills later.
     s.currentFillCode = code;
     // Compared with the code the style and colour were decoded from (not with the code of the
     // last fill), so that a code set without a fill in between is never left undecoded.
@@ -120,6 +121,8 @@ void surfaceFillPolygons(int np, const float* counts, const float* x, const floa
 {
     SurfaceSavedKernelState& s = surfaceState.saved;
     int pen = 0;
+    // The code the caller's last surfaceSetFillCode left (for bands, the code surfaceFillGridBand
+    // or the network band fills chose).
     if (s.currentFillCode < kPenBand) {
         if (s.fillColour >= 0 && s.fillColour <= 999) kernelSetColour(s.fillColour);
     } else {

@@ -96,9 +96,7 @@ SurfaceFrameArea chooseArea(bool& equalScale)
 // Nice intervals over the window; false when they give the area no usable scale.
 bool chooseAxis(SurfaceFrameAxis& a)
 {
-    surfaceChooseIntervals(a.lo, a.hi, kRequestedIntervals, a.exponent, a.first, a.step, a.decimals,
-                           a.count, a.width);
-    a.factor = surfaceNarrow(std::pow(10.0, a.exponent));
+    surfaceSetAxisIntervals(a, surfaceIntervalsOver(a.lo, a.hi, kRequestedIntervals));
     const double span = static_cast<double>(a.count) * a.step;
     const double scale = a.length / span;
     if (!std::isfinite(scale) || scale == 0.0 || a.factor == 0.0f) return false;
@@ -121,20 +119,15 @@ bool scaleRatioFits(const SurfaceFrameAxis& a, float s)
 bool applyIntervalScale(SurfaceFrameAxis& a, float s)
 {
     if (!scaleRatioFits(a, s)) return false;
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f, remainder = 0.0f;
-    surfaceChooseMapIntervals(a.lo, a.hi, s, e, first, step, decimals, count, width, remainder);
-    if (!(std::fabs(step) > surfaceState.eps)) return false;
-    const double span = static_cast<double>(count) * step + remainder;
+    SurfaceIntervals iv{};
+    float remainder = 0.0f;
+    surfaceChooseMapIntervals(a.lo, a.hi, s, iv.exponent, iv.first, iv.step, iv.decimals, iv.count,
+                              iv.width, remainder);
+    if (!(std::fabs(iv.step) > surfaceState.eps)) return false;
+    const double span = static_cast<double>(iv.count) * iv.step + remainder;
     const double scale = a.length / span;
     if (!std::isfinite(scale) || scale == 0.0) return false;
-    a.exponent = e;
-    a.factor = surfaceNarrow(std::pow(10.0, e));
-    a.first = first;
-    a.step = step;
-    a.decimals = decimals;
-    a.count = count;
-    a.width = width;
+    surfaceSetAxisIntervals(a, iv);
     a.scale = surfaceNarrow(scale);
     a.scaleApplied = true;
     return true;
@@ -238,21 +231,25 @@ double tickValue(double value, float step, int i)
     return std::fabs(v) < 1.0e-4 * std::fabs(static_cast<double>(step)) ? 0.0 : v;
 }
 
-void tickBand(bool vertical, float length, int& count, int decimals, float first, float& step,
-              float& x, float& y, int direction, int band, int numbers, float& remainder, int width,
-              int power, int axis)
+// How the ticks of a band are spaced: n intervals of `interval` picture units and, under a
+// frame scale, the part of the band whole intervals leave over.
+struct TickSpacing {
+    int n;
+    double interval;
+    bool scaled;      // the axis's frame scale sets the interval
+    float remainder;  // picture length whole intervals leave (scaled only, else 0)
+};
+
+// count intervals over length, or, with a frame scale in force on the axis, intervals of step
+// axis units (a step longer than the band is cut to the band, and written back).  False when
+// that gives no usable interval.
+bool spaceTicks(float length, int count, float& step, const TickAxisMode& mode, TickSpacing& sp)
 {
     const float eps = surfaceState.eps;
-    const TickAxisMode& mode = tickModes[std::clamp(axis, 1, 3) - 1];
-    const float across = vertical ? cw() : ch();
-    const float tick = static_cast<float>(band) * across;
-    const float halfTick = 0.5f * tick;
-    const double dir = direction < 0 ? -1.0 : 1.0;
-    remainder = 0.0f;
-
-    int n = std::clamp(count, 1, kMaxTicks);
-    double interval = static_cast<double>(length) / n;
-    bool scaled = false;
+    sp.n = std::clamp(count, 1, kMaxTicks);
+    sp.interval = static_cast<double>(length) / sp.n;
+    sp.scaled = false;
+    sp.remainder = 0.0f;
     if (mode.scaleInForce && step != 0.0f) {
         const double unit = mode.annotated ? mode.factor : 1.0;
         double iv = std::fabs(static_cast<double>(mode.scale) * step / unit);
@@ -262,32 +259,49 @@ void tickBand(bool vertical, float length, int& count, int decimals, float first
                 std::copysign(length / std::fabs(mode.scale) * unit, static_cast<double>(step)));
         }
         if (iv > 0.0 && std::isfinite(iv) && length / iv <= kMaxTicks) {
-            scaled = true;
-            interval = iv;
-            n = static_cast<int>(length / iv + eps);
-            remainder = surfaceNarrow(length - n * iv);
+            sp.scaled = true;
+            sp.interval = iv;
+            sp.n = static_cast<int>(length / iv + eps);
+            sp.remainder = surfaceNarrow(length - sp.n * iv);
         }
     }
-    if (!(interval > 0.0) || !std::isfinite(interval)) return;
-    count = n;
+    return sp.interval > 0.0 && std::isfinite(sp.interval);
+}
 
-    const float startAlong = vertical ? y : x;
-    const float edge = vertical ? x : y;
-    auto at = [&](double along, double off, float& px, float& py) {
+// What a band draws along its edge: the edge from tick to tick with the tick at each end, and
+// the numbers beside it.  Positions along the edge are picture coordinates in double.
+struct TickBandPen {
+    bool vertical;
+    float edge;  // the edge's place across the band
+    int band;    // tick length and direction across the edge, in character sizes
+    float tick, halfTick;
+    int decimals, width, power;  // number format
+
+    void at(double along, double off, float& px, float& py) const
+    {
         const float a = surfaceNarrow(along);
         const float o = surfaceNarrow(edge + off);
         px = vertical ? o : a;
         py = vertical ? a : o;
-    };
+    }
     // The edge from one tick to the next and the tick at its end, as one 3-point polyline.
-    auto piece = [&](double from, double to, float tickLength) {
+    void piece(double from, double to, float tickLength) const
+    {
         float px[3], py[3];
         at(from, 0.0, px[0], py[0]);
         at(to, 0.0, px[1], py[1]);
         at(to, tickLength, px[2], py[2]);
         surfaceDrawMapPolyline(3, px, py);
-    };
-    auto number = [&](double along, double value) {
+    }
+    void startTick(double along) const
+    {
+        float px[2], py[2];
+        at(along, 0.0, px[0], py[0]);
+        at(along, tick, px[1], py[1]);
+        surfaceDrawMapPolyline(2, px, py);
+    }
+    void number(double along, double value) const
+    {
         float X = 0.0f, Y = 0.0f;
         if (vertical) {
             X = edge + static_cast<float>(band) * cw() - 0.45f * cw();
@@ -299,49 +313,78 @@ void tickBand(bool vertical, float length, int& count, int decimals, float first
         }
         int w = width, d = decimals;
         surfaceDrawMapNumber(X, Y, surfaceNarrow(value), w, d, power);
-    };
+    }
+};
 
-    double start = startAlong;
+// Every k-th full tick carries a number; k beyond the tick count n means only the first.
+int numberRhythm(double k, int n)
+{
+    return static_cast<int>(std::clamp(k + 0.99999, 1.0, static_cast<double>(n) + 1.0));
+}
+
+// Draws the ticks from `from` along the band (direction 1 up or right, -1 down or left), the
+// first valued `first`, a full tick every second interval (and at the end when the numbers'
+// rhythm asks for it), a number at every numbered full tick.  Under a frame scale the part
+// that whole intervals leave goes first on a band running back and last on one running on.
+void drawTicks(const TickBandPen& pen, const TickSpacing& sp, float from, int direction,
+               float first, float step, bool numbered)
+{
+    const double dir = direction < 0 ? -1.0 : 1.0;
+    const bool partial = sp.scaled && sp.remainder >= kLeastPartialInterval;
+    double start = from;
     double value = first;
-    if (scaled && remainder >= kLeastPartialInterval && direction != 1) {
+    if (partial && direction != 1) {
         // The part that whole intervals do not cover comes first, ending in a full tick.
-        const double next = start + dir * remainder;
-        piece(start, next, tick);
-        value += step * (remainder / interval);
+        const double next = start + dir * sp.remainder;
+        pen.piece(start, next, pen.tick);
+        value += step * (sp.remainder / sp.interval);
         start = next;
     } else {
-        float px[2], py[2];
-        at(start, 0.0, px[0], py[0]);
-        at(start, tick, px[1], py[1]);
-        surfaceDrawMapPolyline(2, px, py);
+        pen.startTick(start);
     }
 
-    const double room = (static_cast<double>(width) + 1.0) * cw();
-    // Every k-th full tick carries a number; k beyond the tick count means only the first.
-    auto rhythm = [&](double k) {
-        return static_cast<int>(std::clamp(k + 0.99999, 1.0, static_cast<double>(n) + 1.0));
-    };
-    int every = vertical ? rhythm(ch() / interval) : rhythm(room / (interval * 2.0));
-    if (numbers == 1) number(start, value);
+    const double room = (static_cast<double>(pen.width) + 1.0) * cw();
+    int every = pen.vertical ? numberRhythm(ch() / sp.interval, sp.n)
+                             : numberRhythm(room / (sp.interval * 2.0), sp.n);
+    if (numbered) pen.number(start, value);
     int fullTicks = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double from = start + dir * (i - 1) * interval;
-        const double to = start + dir * i * interval;
-        const double v = tickValue(value, step, i);
+    for (int i = 1; i <= sp.n; ++i) {
+        const double to = start + dir * i * sp.interval;
         bool full = i % 2 == 0;
-        if (i == n && !full) {
-            if (!vertical) every = rhythm(room / interval);
+        if (i == sp.n && !full) {
+            if (!pen.vertical) every = numberRhythm(room / sp.interval, sp.n);
             full = (fullTicks + 1) % every == 0;
         }
-        piece(from, to, full ? tick : halfTick);
+        pen.piece(start + dir * (i - 1) * sp.interval, to, full ? pen.tick : pen.halfTick);
         if (!full) continue;
         ++fullTicks;
-        if (numbers == 1 && fullTicks % every == 0) number(to, v);
+        if (numbered && fullTicks % every == 0) pen.number(to, tickValue(value, step, i));
     }
-    if (scaled && remainder >= kLeastPartialInterval && direction != -1) {
-        const double from = start + dir * n * interval;
-        piece(from, from + dir * remainder, tick);
+    if (partial && direction != -1) {
+        const double end = start + dir * sp.n * sp.interval;
+        pen.piece(end, end + dir * sp.remainder, pen.tick);
     }
+}
+
+// One tick band along the edge from (x, y): count intervals over length (a frame scale of the
+// axis may change the count, the step and the remainder, written back), numbers when numbers
+// is 1; (x, y) comes back at the band's far end.
+void tickBand(bool vertical, float length, int& count, int decimals, float first, float& step,
+              float& x, float& y, int direction, int band, int numbers, float& remainder, int width,
+              int power, int axis)
+{
+    const TickAxisMode& mode = tickModes[std::clamp(axis, 1, 3) - 1];
+    TickSpacing sp{};
+    const bool spaced = spaceTicks(length, count, step, mode, sp);
+    remainder = sp.remainder;
+    if (!spaced) return;
+    count = sp.n;
+    const float tick = static_cast<float>(band) * (vertical ? cw() : ch());
+    const TickBandPen pen{vertical,    vertical ? x : y, band,  tick,
+                          0.5f * tick, decimals,         width, power};
+    const float startAlong = vertical ? y : x;
+    drawTicks(pen, sp, startAlong, direction, first, step, numbers == 1);
+    const double dir = direction < 0 ? -1.0 : 1.0;
     const float end = surfaceNarrow(startAlong + dir * length);
     if (vertical) {
         y = end;
@@ -546,7 +589,6 @@ void drawMapFrame(int& status, bool network)
         } else {
             surfaceFitPictureToFrame(g.xMin, g.xMax, g.yMin, g.yMax, zLow, zHigh);
         }
-        if (network) s.networkFrameZHigh = zHigh;
     }
     const float eps = s.eps;
     if (!(area.w >= eps) || !(area.h >= eps)) {
@@ -659,6 +701,17 @@ void surfaceStoreFrameLayout(const SurfaceFrameAxis& x, int xSlot, const Surface
     }
 }
 
+void surfaceSetAxisIntervals(SurfaceFrameAxis& a, const SurfaceIntervals& iv)
+{
+    a.exponent = iv.exponent;
+    a.factor = surfaceNarrow(std::pow(10.0, iv.exponent));
+    a.first = iv.first;
+    a.step = iv.step;
+    a.decimals = iv.decimals;
+    a.count = iv.count;
+    a.width = iv.width;
+}
+
 void surfaceSetTickAxisMode(int axis, bool scaleInForce, bool annotated, float scale, float factor)
 {
     if (axis < 1 || axis > 3) return;
@@ -701,6 +754,8 @@ void surfaceDrawGridMapFrame(int& status) { drawMapFrame(status, false); }
 void surfaceDrawNetworkMapFrame(int& status)
 {
     NetworkLayout& n = surfaceState.network;
+    // The frame is drawn in picture points: the map transform (convertPoints) reads the flag
+    // and takes no network normalisation while it is off.
     n.networkRoutineActive = 0;
     drawMapFrame(status, true);
     n.networkRoutineActive = -1;

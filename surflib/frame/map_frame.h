@@ -19,6 +19,8 @@
 #ifndef SURFLIB_FRAME_MAP_FRAME_H
 #define SURFLIB_FRAME_MAP_FRAME_H
 
+#include "frame/intervals.h"
+
 namespace surflib {
 
 // Map frame types: 0 box with ticks, numbers and titles; 1 box; 2 no box (annotation only);
@@ -51,6 +53,9 @@ struct SurfaceFrameArea {
     float x, y, w, h;
 };
 
+// Lays the axis out on the intervals iv: its exponent, factor (10^exponent), first value,
+// step, decimals, count and width.  The scale is the caller's.
+void surfaceSetAxisIntervals(SurfaceFrameAxis& a, const SurfaceIntervals& iv);
 // Nice intervals for about 10 steps over [lo, hi] and the scale that makes count whole steps
 // fill length; false when they give no usable scale.
 bool surfaceChooseFrameAxis(SurfaceFrameAxis& a);

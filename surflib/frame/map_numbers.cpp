@@ -21,8 +21,6 @@ namespace {
 constexpr int kMaxLabel = 9;
 constexpr int kLabelText = 10;
 
-bool isFiniteValue(double v) { return std::isfinite(v); }
-
 void limitWidth(int& width)
 {
     if (width > kMaxLabel || width < -kMaxLabel) {
@@ -72,7 +70,7 @@ int surfaceFormatNumber(double value, int width, int decimals, char* text)
     decimals = std::clamp(decimals, 0, 40);
     char digits[96];
     int length = sizeof digits;
-    if (isFiniteValue(value) && std::fabs(value) < 1.0e40) {
+    if (std::isfinite(value) && std::fabs(value) < 1.0e40) {
         length = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
         if (length > 1 && digits[0] == '-' &&
             std::strspn(digits + 1, "0.") == static_cast<size_t>(length - 1)) {
@@ -144,7 +142,7 @@ void surfaceDrawFixedNumber(float X, float Y, float value, int& width, int power
     limitWidth(width);
     char text[kLabelText];
     const double largest = static_cast<double>(surfaceState.integerSetting4);
-    if (!isFiniteValue(v) || std::fabs(v) >= largest) {
+    if (!std::isfinite(v) || std::fabs(v) >= largest) {
         // Beyond the kernel's integers: the field shows that the number does not fit.
         const int field = width == 0 ? kMaxLabel : std::abs(width);
         std::memset(text, ' ', kLabelText);

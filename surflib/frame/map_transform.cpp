@@ -24,16 +24,12 @@ using namespace surflib;
 
 namespace {
 
-bool isFiniteValue(double v) { return std::isfinite(v); }
-
-// True once a map frame has given the transform a size and non-zero scales.
+// True once a map frame has laid the transform out with finite factors too, so that points
+// can be taken through it both ways.
 bool transformUsable()
 {
     const MapTransform& m = surfaceState.map;
-    const float eps = surfaceState.eps;
-    return m.mapWidth > eps && m.mapHeight > eps && m.scaleX != 0.0f && m.scaleY != 0.0f &&
-        m.factorX != 0.0f && m.factorY != 0.0f && isFiniteValue(m.scaleX) &&
-        isFiniteValue(m.scaleY) && isFiniteValue(m.factorX) && isFiniteValue(m.factorY);
+    return surfaceMapAreaLaidOut() && std::isfinite(m.factorX) && std::isfinite(m.factorY);
 }
 
 // Brings n points to the picture in place: normalised network coordinates (while a network
@@ -47,6 +43,8 @@ bool transformUsable()
 bool convertPoints(long long n, float* x, float* y)
 {
     const SurfaceLibraryState& s = surfaceState;
+    // On while a network routine runs (NetworkRoutineScope, network/layout.cpp), off while
+    // its map frame draws (surfaceDrawNetworkMapFrame): the caller's points are then normalised.
     const bool network = surfaceFlagOn(s.network.networkRoutineActive);
     const bool onSurface = surfaceFlagOn(s.surface.contourOnSurface);
     if (!network && !onSurface) return true;
@@ -57,8 +55,8 @@ bool convertPoints(long long n, float* x, float* y)
             u = static_cast<double>(x[i]) * s.network.xrange + s.network.xmin;
             v = static_cast<double>(y[i]) * s.network.yrange + s.network.ymin;
         } else {
-            u = surfacePictureXToMap(x[i]);
-            v = surfacePictureYToMap(y[i]);
+            u = surfacePictureToMapXDouble(x[i]);
+            v = surfacePictureToMapYDouble(y[i]);
         }
         if (onSurface) {
             float X = 0.0f, Y = 0.0f;
@@ -66,8 +64,8 @@ bool convertPoints(long long n, float* x, float* y)
             x[i] = X;
             y[i] = Y;
         } else {
-            x[i] = surfaceNarrow(surfaceMapXToPicture(u));
-            y[i] = surfaceNarrow(surfaceMapYToPicture(v));
+            x[i] = surfaceMapToPictureXFloat(u);
+            y[i] = surfaceMapToPictureYFloat(v);
         }
     }
     return true;
@@ -77,25 +75,25 @@ bool convertPoints(long long n, float* x, float* y)
 
 namespace surflib {
 
-double surfacePictureXToMap(double X)
+double surfacePictureToMapXDouble(double X)
 {
     const MapTransform& m = surfaceState.map;
     return ((X - m.originX) / m.scaleX + m.startX) * m.factorX;
 }
 
-double surfacePictureYToMap(double Y)
+double surfacePictureToMapYDouble(double Y)
 {
     const MapTransform& m = surfaceState.map;
     return ((Y - m.originY) / m.scaleY + m.startY) * m.factorY;
 }
 
-double surfaceMapXToPicture(double x)
+double surfaceMapToPictureXDouble(double x)
 {
     const MapTransform& m = surfaceState.map;
     return (x / m.factorX - m.startX) * m.scaleX + m.originX;
 }
 
-double surfaceMapYToPicture(double y)
+double surfaceMapToPictureYDouble(double y)
 {
     const MapTransform& m = surfaceState.map;
     return (y / m.factorY - m.startY) * m.scaleY + m.originY;
@@ -108,8 +106,8 @@ void surfaceDrawMapNumber(float& X, float& Y, float value, int& width, int& deci
         if (!transformUsable()) return;
         // The map point stays in double: far from the origin a single-precision one would move
         // the label by a step of many map units.
-        const double u = surfacePictureXToMap(X);
-        const double v = surfacePictureYToMap(Y);
+        const double u = surfacePictureToMapXDouble(X);
+        const double v = surfacePictureToMapYDouble(Y);
         float PX = X, PY = Y;
         if (!surfaceProjectPoint(u, v, s.surface.contourHeight, PX, PY)) return;
         X = PX;
@@ -118,34 +116,34 @@ void surfaceDrawMapNumber(float& X, float& Y, float value, int& width, int& deci
     surfaceDrawNumber(X, Y, value, width, decimals, power);
 }
 
-float surfaceMapToPictureX(double x)
+float surfaceMapToPictureXGuarded(double x)
 {
     const MapTransform& m = surfaceState.map;
-    return m.factorX == 0.0f ? m.originX : surfaceMapValueToPictureX(x);
+    return m.factorX == 0.0f ? m.originX : surfaceMapToPictureXFloat(x);
 }
 
-float surfaceMapToPictureY(double y)
+float surfaceMapToPictureYGuarded(double y)
 {
     const MapTransform& m = surfaceState.map;
-    return m.factorY == 0.0f ? m.originY : surfaceMapValueToPictureY(y);
+    return m.factorY == 0.0f ? m.originY : surfaceMapToPictureYFloat(y);
 }
 
-float surfaceMapValueToPictureX(double x) { return surfaceNarrow(surfaceMapXToPicture(x)); }
+float surfaceMapToPictureXFloat(double x) { return surfaceNarrow(surfaceMapToPictureXDouble(x)); }
 
-float surfaceMapValueToPictureY(double y) { return surfaceNarrow(surfaceMapYToPicture(y)); }
+float surfaceMapToPictureYFloat(double y) { return surfaceNarrow(surfaceMapToPictureYDouble(y)); }
 
-float surfacePictureToMapX(float X)
+float surfacePictureToMapXGuarded(float X)
 {
     const MapTransform& m = surfaceState.map;
     if (m.scaleX == 0.0f) return m.startX * m.factorX;
-    return surfaceNarrow(surfacePictureXToMap(X));
+    return surfaceNarrow(surfacePictureToMapXDouble(X));
 }
 
-float surfacePictureToMapY(float Y)
+float surfacePictureToMapYGuarded(float Y)
 {
     const MapTransform& m = surfaceState.map;
     if (m.scaleY == 0.0f) return m.startY * m.factorY;
-    return surfaceNarrow(surfacePictureYToMap(Y));
+    return surfaceNarrow(surfacePictureToMapYDouble(Y));
 }
 
 bool surfaceMapAreaLaidOut()
@@ -243,8 +241,8 @@ void CONSPA(const float& x, const float& y, float& X, float& Y)
         Y = 0.0f;
         return;
     }
-    X = surfaceNarrow(surfaceMapXToPicture(x));
-    Y = surfaceNarrow(surfaceMapYToPicture(y));
+    X = surfaceNarrow(surfaceMapToPictureXDouble(x));
+    Y = surfaceNarrow(surfaceMapToPictureYDouble(y));
 }
 
 void SPACON(const float& X, const float& Y, float& x, float& y)
@@ -256,6 +254,6 @@ void SPACON(const float& X, const float& Y, float& x, float& y)
         y = 0.0f;
         return;
     }
-    x = surfaceNarrow(surfacePictureXToMap(X));
-    y = surfaceNarrow(surfacePictureYToMap(Y));
+    x = surfaceNarrow(surfacePictureToMapXDouble(X));
+    y = surfaceNarrow(surfacePictureToMapYDouble(Y));
 }

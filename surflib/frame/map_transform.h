@@ -5,22 +5,26 @@
 
 namespace surflib {
 
-// The transform of MapTransform in double, neither rounded nor guarded against a zero scale or
-// factor: picture X, Y to map x, y and back.
-double surfacePictureXToMap(double X);
-double surfacePictureYToMap(double Y);
-double surfaceMapXToPicture(double x);
-double surfaceMapYToPicture(double y);
-// Map to picture coordinates through MapTransform (the origin of the map area while it has no
-// factor); a map coordinate held in double keeps its digits however far out the window lies.
-float surfaceMapToPictureX(double x);
-float surfaceMapToPictureY(double y);
-float surfacePictureToMapX(float X);
-float surfacePictureToMapY(float Y);
-// Map to picture from a value held in double, with no guard against a zero factor: for
-// callers that have checked the transform is laid out, or take what it gives.
-float surfaceMapValueToPictureX(double x);
-float surfaceMapValueToPictureY(double y);
+// The conversions through MapTransform, named for what sets them apart:
+//     ...Double    double result, neither rounded nor guarded: a zero scale or factor gives
+//                  what the arithmetic gives (infinities, not-a-number);
+//     ...Float     the Double conversion narrowed to float (surfaceNarrow), still unguarded:
+//                  for callers that have checked the transform is laid out, or take what it
+//                  gives;
+//     ...Guarded   float, and a transform with no size along that axis gives a fixed value:
+//                  map to picture the area's origin while the factor is zero, picture to map
+//                  start * factor while the scale is zero.
+// A map coordinate held in double keeps its digits however far out the window lies.
+double surfacePictureToMapXDouble(double X);
+double surfacePictureToMapYDouble(double Y);
+double surfaceMapToPictureXDouble(double x);
+double surfaceMapToPictureYDouble(double y);
+float surfaceMapToPictureXFloat(double x);
+float surfaceMapToPictureYFloat(double y);
+float surfaceMapToPictureXGuarded(double x);
+float surfaceMapToPictureYGuarded(double y);
+float surfacePictureToMapXGuarded(float X);
+float surfacePictureToMapYGuarded(float Y);
 // True once a frame has given the map area a size and the transform usable scales (the
 // factors may still be infinite).
 bool surfaceMapAreaLaidOut();

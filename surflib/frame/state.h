@@ -5,6 +5,15 @@
 // routine call; surfaceSetDefaults (frame/defaults.cpp) writes the first-use values.  Fields
 // that the defaults do not write keep what they hold.  Flags hold -1 for on and 0 for off and
 // readers test only the lowest bit (surfaceFlagOn).
+//
+// A few fields are written and never read back; each is marked "not read" with the reason it
+// stays.  They belong to the records as the library documents them (the first-use values, the
+// setting a routine stores, the result a query leaves), so that the block says everything a
+// routine leaves behind even where no later routine needs it.
+//
+// Values one routine leaves here for another to read, further down its calls, say at the
+// field who sets them and who reads them (NetworkLayout::networkRoutineActive,
+// SurfaceSavedKernelState::currentFillCode, NetworkContourWorking::currentFillCode).
 #ifndef SURFLIB_FRAME_STATE_H
 #define SURFLIB_FRAME_STATE_H
 
@@ -79,7 +88,6 @@ struct ContourLevelList {
 struct GridState {
     int nx, ny;
     int nxIntervals, nyIntervals;  // nx - 1, ny - 1
-    int maxNodes;                  // max(nx, ny) of projected surfaces
     int gridOffset;                // word offset of the grid in the workspace
     float xMin, xMax, yMin, yMax;  // grid window in map units
     float xSpacing, ySpacing;
@@ -124,18 +132,19 @@ struct ProjectionTerms {
     float cosTilt, sinTilt;
     float cosAzimuth, sinAzimuth;
     float cosAzCosTilt, cosAzSinTilt, sinAzCosTilt, sinAzSinTilt;
-    float rawXMin, rawXMax, rawYMin, rawYMax;
+    float rawXMin, rawXMax, rawYMin, rawYMax;  // rawXMax, rawYMax not read: the raw box's far
+                                               // corner, kept with its near one
     float scaleX, scaleY;
     float firstFrom, firstTo;
     float secondFrom, secondTo;
     float boxCorners[8][2];
     float eyeDistance;
     float tiltAngle;
-    float azimuthAngle;
+    float azimuthAngle;  // not read: the view as given; the terms above carry it
     float centreX, centreY;
     float vanishX, vanishY;
     float zOrigin;
-    int splitIndex;
+    int splitIndex;  // not read: the grid line the view splits the picture at, as chosen
     int viewQuadrant;
     float frameX, frameY, frameWidth, frameHeight;
     float isoCell;
@@ -160,7 +169,7 @@ struct SurfaceSettings {
     int basePens[3];
     int basePensUsed;  // flag
     int baseStyleSet;  // flag
-    int baseStyleOne;  // flag
+    int baseStyleOne;  // flag; not read: PRJBAS style 1 as set (drawn as style 0)
     float heightRatio;
     float axesRatio;
     int gridIntervals[2];
@@ -168,10 +177,10 @@ struct SurfaceSettings {
     int hiddenLinesOn;  // flag
     int levelLimitsOn;  // flag
     float levelLimits[2];
-    float axisLimits[2];
-    int axisLimitsSet;  // flag
-    int zAxisSwitch;    // PRJZAX mode
-    float zAxisValue;
+    float axisLimits[2];  // not read, with its flag: the z limits as PRJZAX or PERSET passed
+    int axisLimitsSet;    // them; the pictures use zRangeLow/High and levelLimits
+    int zAxisSwitch;      // PRJZAX mode
+    float zAxisValue;     // not read: the first-use value of the z axis setting
     float surfaceFrame[4];
     int surfaceFrameSet;  // flag
     int linePens[3];
@@ -187,7 +196,7 @@ struct SurfaceSettings {
     int axesStyle;              // flag: PRJAXI called
     int axesCodes1[6], axesCodes2[6];
     int axesSwitches[6];
-    float axesValues[6];
+    float axesValues[6];  // not read: first-use values of the axes beside their switches
     float viewWorking[3];
     // perspective set-up
     int perspectiveSet;  // flag
@@ -195,12 +204,11 @@ struct SurfaceSettings {
     float zRangeLow, zRangeHigh;
     int fixedZRange;  // flag
     float zAxisLow, zAxisHigh;
-    float zUnit;
+    float zUnit;  // not read: the unit of the z axis's ticks as the last picture chose it
     // a contour map laid on a projected surface
     int contourOnSurface;  // flag
     float contourHeight;
-    float contourHeightLow, contourHeightHigh;
-    int fillPass;  // flag of the isometric fill
+    int fillPass;  // flag of the isometric fill while it runs; not read: it ends cleared
     // projected pictures: drawing modes and what a filled perspective leaves behind
     int lineStyle;                    // flag: grid lines coloured by height bands
     int keyOn;                        // flag: a key of levels beside the picture
@@ -236,7 +244,7 @@ struct HiddenLineBuffer {
 struct NetworkSettings {
     int interpolationMethod;
     int neighbourCount;
-    int workingNeighbourCount;
+    int workingNeighbourCount;  // not read: the neighbour count the last local fit used
     int weightingFunction;
     float contourStep;
 };
@@ -244,7 +252,7 @@ struct NetworkSettings {
 // Description of the network last built in a workspace.
 struct NetworkLayout {
     int storedSize;
-    int layoutPointCount;
+    int layoutPointCount;  // not read: the points the layout was cut for (pointCount below)
     int base;
     int columns[12];
     int capacity;
@@ -253,10 +261,15 @@ struct NetworkLayout {
     int triangleCount;
     int noSwap;
     int gradientsReady, derivativesGiven, networkBuilt, bucketIndexBuilt;  // flags
-    int networkRoutineActive;  // flag: map polylines take normalised network points
+    // Flag: the points handed to the map polylines and fills are normalised network points.
+    // Set on by every network routine at entry and off at exit (NetworkRoutineScope,
+    // network/layout.cpp; RANTRI in network/build.cpp), off while the map frame draws
+    // (surfaceDrawNetworkMapFrame); read only by the map transform (convertPoints,
+    // frame/map_transform.cpp), calls below the tracing and band fill that hand it points.
+    int networkRoutineActive;
     int descriptor[4];
-    float tracingWorking;
-    float bandFillWorking[2];
+    float tracingWorking;      // not read, with the two below: working values the first-use
+    float bandFillWorking[2];  // values clear
     // The network's own copies of what the random-point gridding shares in GridState: its
     // point count, its bucket grid (nb by nb cells from the lower-left corner), and the hull
     // point its hull walks start from.
@@ -270,16 +283,18 @@ struct NetworkLayout {
 // gradient, the crossing flag of the last level search, the label clearances, and the last
 // spot-height query.
 struct NetworkWorking {
-    int inside;  // flag of the last locate
-    int triangle, subTriangle, edge, vertex;
-    float lambda[3];  // barycentric coordinates in the triangle found
+    int inside;                               // flag of the last locate
+    int triangle, subTriangle, edge, vertex;  // subTriangle not read: the locate result's
+                                              // piece, which its callers take from its output
+    float lambda[3];                          // barycentric coordinates in the triangle found
     int nearestHullPoint;
-    float fit[6];  // c0 .. c5 of the last local fit
-    float fitGradient[2];
-    int crossingFound;  // flag
+    float fit[6];          // c0 .. c5 of the last local fit
+    float fitGradient[2];  // not read: the last fit's gradient, left with fit[] as a record
+                           // of the last fit (the fits hand their gradients out directly)
+    int crossingFound;     // flag
     float clearanceAbove, clearanceBelow;
-    float spotHeight, spotDzdx, spotDzdy;
-    int spotTriangle;
+    float spotHeight, spotDzdx, spotDzdy;  // not read, with spotTriangle: what the last
+    int spotTriangle;                      // spot-height query found
     long long trianglesTested;  // triangles the locates have tested: the measure of their work
 };
 
@@ -317,8 +332,11 @@ struct NetworkContourWorking {
     float level;                 // the level being traced, normalised
     float labelValue;            // the level in the caller's units
     float previousX, previousY;  // orders two crossings on one edge
-    int currentFillCode;         // fill code of the band being filled
-    int fillDrawn;               // flag
+    // Fill code of the band being filled: set by the network band fills (FILTRI's band loop,
+    // ADTFIL; network/bandfill.cpp) and read there by the polygon flush that hands the band's
+    // pieces to surfaceSetFillCode, and to skip an unfilled band.
+    int currentFillCode;
+    int fillDrawn;  // flag; not read: a band has been filled (the key reads the band table)
     // the band polygons gathered for one fill call (normalised units), flushed beyond 90
     // points or 15 parts
     float fillX[kNetworkFillRoom], fillY[kNetworkFillRoom];
@@ -331,6 +349,10 @@ struct SurfaceSavedKernelState {
     int markerSymbol;
     int fillStyle;
     int fillColour;  // -1: leave the current colour
+    // The fill code in force: set by surfaceSetFillCode, which the band fills call with their
+    // band's code (surfaceFillGridBand stores it here first, and surfaceFillGridCells selects
+    // it and skips a negative one, grid/bandfill.cpp); read by surfaceFillPolygons
+    // (frame/kernel_layer.cpp), three calls further down, to fill in a colour or a pen.
     int currentFillCode;
     int decodedFillCode;  // the code fillStyle and fillColour were decoded from; -9999: none
                           // since the drawing routine began
@@ -350,7 +372,8 @@ struct SurfaceSavedKernelState {
 // Word offsets of the parts of the caller's workspace.
 struct WorkspacePartition {
     int sortedX, sortedY, sortedZ, bucketStart;
-    int grid, edgeFlags, extraGrid;
+    int grid, edgeFlags, extraGrid;  // extraGrid not read: the band fill layout's third
+                                     // grid-sized area, reserved and unused
     int fillCounts, fillX, fillY, fillPieceWords;
     int runs, runLength;
     int outlines, outlineLength;
@@ -481,6 +504,7 @@ struct SurfaceLibraryState {
     float digitWidth, charHeight;  // cw, ch: the text "8" in the kernel's text attributes
     float realSetting2;            // largest real of the kernel
     int integerSetting4;           // largest integer of the kernel
+    // plotX2, plotY2 not read: the picture's far edges, kept beside its width and height
     float plotX1, plotX2, plotY1, plotY2, plotWidth, plotHeight;
     int currentPenCode;
     // working values of the drawing routines
@@ -492,6 +516,7 @@ struct SurfaceLibraryState {
     int lastUsedLength;       // of the last number label, negative when left-trimmed
     float labelDirection[2];  // cosine and sine of the last label direction
     int fillBandCount;
+    // not read: working values the first-use values clear
     float bandFillWorking[2];
     int labelSlotWorking;
     float surfaceAxesWorking[2];
@@ -508,11 +533,9 @@ struct SurfaceLibraryState {
     float axisStep[3];
     int axisDecimals[3];
     int axisWidth[3];
-    int fillKeyOn;            // flag: a band-filled map keeps room for its key
-    float mapClip[4];         // xmin, xmax, ymin, ymax: map area handed to the
-                              // perspective fit and clip of the smoothed contours
-    float networkFrameZHigh;  // upper end of the height range of a network map on a
-                              // projected surface
+    int fillKeyOn;     // flag: a band-filled map keeps room for its key
+    float mapClip[4];  // xmin, xmax, ymin, ymax: map area handed to the
+                       // perspective fit and clip of the smoothed contours
     // cross-section of the picture drawn last
     int sectionTableX, sectionTableY, sectionTableZ;  // word offsets in the workspace
     int sectionCount;

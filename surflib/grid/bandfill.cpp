@@ -361,7 +361,7 @@ void fillSweptCells(PolygonStore& st, Cell& c, const BandRow& r, const SurfaceCe
         if (j != row || i != last + 1) closeRun();
         if (j != row) {
             row = j;
-            c.y0 = surfaceMapToPictureY(g.yMin + (j - 1.0) * g.ySpacing);
+            c.y0 = surfaceMapToPictureYGuarded(g.yMin + (j - 1.0) * g.ySpacing);
         }
         last = i;
         c.v[1] = at(i + 1, j);
@@ -609,6 +609,7 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
     const GridState& g = s.grid;
     const WorkspacePartition& part = s.partition;
     surfaceSelectPen(surfaceMapPen(s.contour.linePen));
+    // The code surfaceFillGridBand stored; surfaceSetFillCode decodes it for the fills below.
     surfaceSetFillCode(s.saved.currentFillCode);
     const long long m = part.fillPieceWords;
     PolygonStore st{
@@ -635,8 +636,8 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
     // neighbouring columns to one place and leave the picture between them unfilled.
     std::vector<float> columnX(static_cast<size_t>(std::max(g.nx, 1)));
     for (int i = 1; i < g.nx; ++i)
-        columnX[i - 1] = surfaceMapToPictureX(g.xMin + (i - 1.0) * g.xSpacing);
-    BandRow row{lo, top, z, g.nx, columnX.data(), surfaceMapToPictureX(g.xMax)};
+        columnX[i - 1] = surfaceMapToPictureXGuarded(g.xMin + (i - 1.0) * g.xSpacing);
+    BandRow row{lo, top, z, g.nx, columnX.data(), surfaceMapToPictureXGuarded(g.xMax)};
     if (cells != nullptr && cells->select(z, lo, top)) {
         fillSweptCells(st, c, row, *cells);
         flushPolygons(st);
@@ -651,7 +652,7 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
             all[i] = lower[i] & lower[i + 1] & upper[i] & upper[i + 1];
             any[i] = lower[i] | lower[i + 1] | upper[i] | upper[i + 1];
         }
-        c.y0 = surfaceMapToPictureY(g.yMin + (j - 1.0) * g.ySpacing);
+        c.y0 = surfaceMapToPictureYGuarded(g.yMin + (j - 1.0) * g.ySpacing);
         fillCellRow(st, c, row, j, all.data(), any.data());
         std::swap(lower, upper);
     }
@@ -680,6 +681,8 @@ void surfaceFillGridBand(float low, float high, int code, int lines, int lineSwi
         surfaceReportError(kThinBand);
         return;
     }
+    // The band's code stays in the state: surfaceFillGridCells selects it for the band's pieces
+    // and surfaceFillPolygons (frame/kernel_layer.cpp) reads it when it fills them.
     s.saved.currentFillCode = code;
     const float lo = lifted(low);
     int withLines = lines;

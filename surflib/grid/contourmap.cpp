@@ -357,23 +357,10 @@ SurfaceLevelPlan surfacePlanLevels(float zmin, float zmax, int& n)
 {
     SurfaceLibraryState& s = surfaceState;
     GridState& g = s.grid;
-    if (surfaceFlagOn(s.surface.contourOnSurface)) {
-        s.surface.contourHeightLow = zmin;
-        s.surface.contourHeightHigh = zmax;
-    }
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f;
-    surfaceChooseIntervals(zmin, zmax, n, e, first, step, decimals, count, width);
-    g.levelExponent = e;
-    g.mapLabelDecimals = decimals;
-    g.mapLabelWidth = width;
-    const double power = std::pow(10.0, e);
-    s.map.zFactor = surfaceNarrow(power);
+    const SurfaceLevelInterval interval = surfaceChooseLevelInterval(zmin, zmax, n);
     SurfaceLevelPlan plan{};
-    plan.step = static_cast<double>(step) * power;
-    plan.first = static_cast<double>(first) * power;
-    // Raised only from below: a first level just above the lowest height is kept.
-    if (zmin - plan.first > 1.0e-4 * (static_cast<double>(zmax) - zmin)) plan.first += plan.step;
+    plan.step = interval.step;
+    plan.first = interval.first;
     plan.zLow = zmin;
     plan.zHigh = zmax;
     if (n != 0 && surfaceFlagOn(s.contour.limitsOn)) {

@@ -176,8 +176,8 @@ struct Profile {
 
 void drawSegment(double u1, double v1, double u2, double v2)
 {
-    float px[2] = {surfaceMapValueToPictureX(u1), surfaceMapValueToPictureX(u2)};
-    float py[2] = {surfaceMapValueToPictureY(v1), surfaceMapValueToPictureY(v2)};
+    float px[2] = {surfaceMapToPictureXFloat(u1), surfaceMapToPictureXFloat(u2)};
+    float py[2] = {surfaceMapToPictureYFloat(v1), surfaceMapToPictureYFloat(v2)};
     surfaceDrawMapPolyline(2, px, py);
 }
 
@@ -195,13 +195,13 @@ struct BandPolygon {
         if (chain >= 2) {
             float px[kBandPolygonRoom], py[kBandPolygonRoom];
             for (int k = 0; k < chain; ++k) {
-                px[k] = surfaceMapValueToPictureX(u[k]);
-                py[k] = surfaceMapValueToPictureY(v[k]);
+                px[k] = surfaceMapToPictureXFloat(u[k]);
+                py[k] = surfaceMapToPictureYFloat(v[k]);
             }
-            px[chain] = surfaceMapValueToPictureX(u[chain - 1]);
-            py[chain] = surfaceMapValueToPictureY(low);
-            px[chain + 1] = surfaceMapValueToPictureX(startU);
-            py[chain + 1] = surfaceMapValueToPictureY(low);
+            px[chain] = surfaceMapToPictureXFloat(u[chain - 1]);
+            py[chain] = surfaceMapToPictureYFloat(low);
+            px[chain + 1] = surfaceMapToPictureXFloat(startU);
+            py[chain + 1] = surfaceMapToPictureYFloat(low);
             float count = static_cast<float>(chain + 2);
             const int parts = 1;
             surfaceFillMapAreas(parts, &count, px, py);
@@ -281,8 +281,8 @@ void drawOutline(const Profile& p, double bottom)
     float bx[kOutlineBlock], by[kOutlineBlock];
     int count = 0;
     auto put = [&](double u, double v) {
-        bx[count] = surfaceMapValueToPictureX(u);
-        by[count] = surfaceMapValueToPictureY(v);
+        bx[count] = surfaceMapToPictureXFloat(u);
+        by[count] = surfaceMapToPictureYFloat(v);
         ++count;
         if (count == kOutlineBlock) {
             const float lx = bx[count - 1], ly = by[count - 1];
@@ -315,8 +315,8 @@ void drawBanded(double u1, double z1, double u2, double z2)
     float za = surfaceNarrow(z1);
     const float zb = surfaceNarrow(z2);
     int band = surfaceFindBand(za);
-    surfaceDrawBandedSegment(surfaceMapValueToPictureX(u1), surfaceMapValueToPictureX(u2),
-                             surfaceMapValueToPictureY(z1), surfaceMapValueToPictureY(z2), za, zb,
+    surfaceDrawBandedSegment(surfaceMapToPictureXFloat(u1), surfaceMapToPictureXFloat(u2),
+                             surfaceMapToPictureYFloat(z1), surfaceMapToPictureYFloat(z2), za, zb,
                              band, surfaceFindBand(zb));
 }
 
@@ -360,19 +360,12 @@ void projectedAxisStep(SurfaceFrameAxis& a, int index)
 {
     const SurfaceSettings& st = surfaceState.surface;
     if (!projectedPicture() || !surfaceFlagOn(st.axesIntervalsGiven[index])) return;
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f;
-    surfaceChooseIntervalsByStep(a.lo, a.hi, st.axesIntervals[index], e, first, step, decimals,
-                                 count, width);
-    const double span = static_cast<double>(count) * step;
-    if (step == 0.0f || !(std::fabs(span) > 0.0)) return;
-    a.exponent = e;
-    a.factor = surfaceNarrow(std::pow(10.0, e));
-    a.first = first;
-    a.step = step;
-    a.decimals = decimals;
-    a.count = count;
-    a.width = width;
+    SurfaceIntervals iv{};
+    surfaceChooseIntervalsByStep(a.lo, a.hi, st.axesIntervals[index], iv.exponent, iv.first,
+                                 iv.step, iv.decimals, iv.count, iv.width);
+    const double span = static_cast<double>(iv.count) * iv.step;
+    if (iv.step == 0.0f || !(std::fabs(span) > 0.0)) return;
+    surfaceSetAxisIntervals(a, iv);
     a.scale = surfaceNarrow(a.length / span);
 }
 

@@ -329,10 +329,10 @@ bool surfaceLayLabel(const ContourLabelMetrics& m, float X, float Y, bool smooth
         y1 = s.map.originY;
         y2 = static_cast<double>(s.map.originY) + s.map.mapHeight;
     } else {
-        x1 = surfaceMapToPictureX(s.grid.xMin);
-        x2 = surfaceMapToPictureX(s.grid.xMax);
-        y1 = surfaceMapToPictureY(s.grid.yMin);
-        y2 = surfaceMapToPictureY(s.grid.yMax);
+        x1 = surfaceMapToPictureXGuarded(s.grid.xMin);
+        x2 = surfaceMapToPictureXGuarded(s.grid.xMax);
+        y1 = surfaceMapToPictureYGuarded(s.grid.yMin);
+        y2 = surfaceMapToPictureYGuarded(s.grid.yMax);
         if (x2 < x1) std::swap(x1, x2);
         if (y2 < y1) std::swap(y1, y2);
     }
@@ -382,7 +382,7 @@ void surfaceOutputContourLine(double x, double y, float level, int& first, int e
     SurfaceLibraryState& s = surfaceState;
     ContourPolylineBuffer& b = s.lineBuffer;
     ContourLabelRun& r = s.labelRun;
-    const float X = surfaceMapToPictureX(x), Y = surfaceMapToPictureY(y);
+    const float X = surfaceMapToPictureXGuarded(x), Y = surfaceMapToPictureYGuarded(y);
     surfaceCollectContourPoint(surfaceNarrow(x), surfaceNarrow(y));
     if (first != 0) {
         restartBuffer(X, Y);

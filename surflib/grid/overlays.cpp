@@ -74,8 +74,8 @@ void drawRun(const float* x, const float* y, int n)
         const int count = last - first + 1;
         if (count < 1) break;
         for (int k = 0; k < count; ++k) {
-            bx[k] = surfaceMapValueToPictureX(x[first + k]);
-            by[k] = surfaceMapValueToPictureY(y[first + k]);
+            bx[k] = surfaceMapToPictureXFloat(x[first + k]);
+            by[k] = surfaceMapToPictureYFloat(y[first + k]);
         }
         surfaceDrawMapPolyline(count, bx, by);
     }
@@ -98,13 +98,13 @@ void drawLineSet(float a, float b, float step, float c, float d, bool horizontal
         const float to = forward ? d : c;
         float px[2], py[2];
         if (horizontal) {
-            px[0] = surfaceMapValueToPictureX(from);
-            px[1] = surfaceMapValueToPictureX(to);
-            py[0] = py[1] = surfaceMapValueToPictureY(v);
+            px[0] = surfaceMapToPictureXFloat(from);
+            px[1] = surfaceMapToPictureXFloat(to);
+            py[0] = py[1] = surfaceMapToPictureYFloat(v);
         } else {
-            px[0] = px[1] = surfaceMapValueToPictureX(v);
-            py[0] = surfaceMapValueToPictureY(from);
-            py[1] = surfaceMapValueToPictureY(to);
+            px[0] = px[1] = surfaceMapToPictureXFloat(v);
+            py[0] = surfaceMapToPictureYFloat(from);
+            py[1] = surfaceMapToPictureYFloat(to);
         }
         surfaceDrawMapPolyline(2, px, py);
         forward = !forward;
@@ -248,7 +248,7 @@ void LINCON(const int& n, const float* x, const float* y)
     int start = 0;
     for (int k = 0; k <= n; ++k) {
         if (k < n && finitePoint(x[k], y[k]) &&
-            finitePoint(surfaceMapValueToPictureX(x[k]), surfaceMapValueToPictureY(y[k]))) {
+            finitePoint(surfaceMapToPictureXFloat(x[k]), surfaceMapToPictureYFloat(y[k]))) {
             continue;
         }
         drawRun(x + start, y + start, k - start);

@@ -63,7 +63,7 @@ void restartSmoothBuffer(float X, float Y)
 void collectPicturePoint(float X, float Y)
 {
     if (!surfaceFlagOn(surfaceState.collection.on)) return;
-    surfaceCollectContourPoint(surfacePictureToMapX(X), surfacePictureToMapY(Y));
+    surfaceCollectContourPoint(surfacePictureToMapXGuarded(X), surfacePictureToMapYGuarded(Y));
 }
 
 // The line is cut here: what the buffer holds is drawn, and the next point inside starts it
@@ -604,7 +604,7 @@ void surfaceOutputSmoothedLine(double x, double y, float level, int& first, int 
     SurfaceLibraryState& s = surfaceState;
     ContourSmoothWindow& w = s.smoothWindow;
     ContourLabelRun& r = s.labelRun;
-    const float X = surfaceMapToPictureX(x), Y = surfaceMapToPictureY(y);
+    const float X = surfaceMapToPictureXGuarded(x), Y = surfaceMapToPictureYGuarded(y);
     if (first != 0) {
         restartSmoothBuffer(X, Y);
         w.linePoints = 1;

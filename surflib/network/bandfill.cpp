@@ -69,6 +69,7 @@ void flushBuffer()
 {
     NetworkContourWorking& w = surfaceState.networkContour;
     if (w.fillParts > 0 && w.fillPoints > 1) {
+        // The code of the band being filled, which fillNetworkBands or ADTFIL left in the state.
         surfaceSetFillCode(w.currentFillCode);
         surfaceFillMapAreas(w.fillParts, w.fillCounts, w.fillX, w.fillY);
     }
@@ -402,6 +403,7 @@ void fillSplitBand(const NetworkBand& given, int& restDone, int t, SplitTriangle
     }
     if (above == 0) restDone = 1;
     if (below == 4 || above == 4 || emptyBand(band)) return;
+    // A negative code (set by fillNetworkBands or ADTFIL) leaves the band unfilled.
     const bool fill = surfaceState.networkContour.currentFillCode >= 0;
     if (!fill) return;
 
@@ -574,6 +576,8 @@ void fillNetworkBands(const std::vector<BandPlan>& bands, float* work)
                                       bands.begin())
                 : 0;
         }
+        // The band's code goes into the state, where the pieces' flush (flushBuffer) and
+        // fillSplitBand read it.
         if (first > 0 && !bands.empty()) s.networkContour.currentFillCode = bands[first - 1].code;
         for (size_t i = first; i < bands.size(); ++i) {
             s.networkContour.currentFillCode = bands[i].code;
@@ -663,6 +667,7 @@ void ADTFIL(const float& z1, const float& z2, const int& code, const int& lines,
         surfaceReportError(kThinBand);
         return;
     }
+    // Read back by fillSplitBand and the pieces' flush (flushBuffer), calls further down.
     s.networkContour.currentFillCode = code;
     int withLines = lines;
     if (withLines != 0 && withLines != 1) {

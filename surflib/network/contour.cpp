@@ -34,7 +34,6 @@ using namespace surflib;
 namespace {
 
 constexpr int kFrameIntervals = 10;
-constexpr double kFirstLevelSlack = 1.0e-4;
 constexpr double kLastLevelSlack = 1.0e-5;
 // The crossing search's tolerance in the height, in eps.
 constexpr double kCrossingTolerance = 100.0;
@@ -125,10 +124,6 @@ bool surfaceStartNetworkMap(float xlow, float xhigh, float ylow, float yhigh, in
     }
     g.zMin = surfaceNarrow(n.zmin + static_cast<double>(low) * n.zrange);
     g.zMax = surfaceNarrow(n.zmin + static_cast<double>(high) * n.zrange);
-    if (surfaceFlagOn(s.surface.contourOnSurface)) {
-        s.surface.contourHeightLow = g.zMin;
-        s.surface.contourHeightHigh = g.zMax;
-    }
     return true;
 }
 
@@ -177,24 +172,11 @@ void surfacePlanNetworkLevels(int& n, bool list, NetworkLevelPlan& plan)
 {
     SurfaceLibraryState& s = surfaceState;
     GridState& g = s.grid;
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f;
-    surfaceChooseIntervals(g.zMin, g.zMax, n, e, first, step, decimals, count, width);
-    g.levelExponent = e;
-    g.mapLabelDecimals = decimals;
-    g.mapLabelWidth = width;
-    const double factor = std::pow(10.0, e);
-    s.map.zFactor = surfaceNarrow(factor);
-    plan.step = factor * step;
-    plan.first = factor * first;
+    const SurfaceLevelInterval interval = surfaceChooseLevelInterval(g.zMin, g.zMax, n);
+    plan.step = interval.step;
+    plan.first = interval.first;
     plan.low = g.zMin;
     plan.high = g.zMax;
-    // A first level within a ten-thousandth of the range below the data minimum stays the
-    // first level; one further below is raised by an interval.
-    if (static_cast<double>(g.zMin) - plan.first >
-        kFirstLevelSlack * (static_cast<double>(g.zMax) - g.zMin)) {
-        plan.first += plan.step;
-    }
     g.contourInterval = surfaceNarrow(plan.step);
     if (n == 0) return;
     if (surfaceFlagOn(s.contour.limitsOn)) {
@@ -314,15 +296,8 @@ void TRISET(const float& xlow, const float& xhigh, const float& ylow, const floa
     surfaceBeginDrawing(kBeginNetworkMap);
     if (!surfaceStartNetworkMap(xlow, xhigh, ylow, yhigh, wsize, work, false)) return;
     GridState& g = s.grid;
-    int e = 0, decimals = 0, count = 0, width = 0;
-    float first = 0.0f, step = 0.0f;
-    surfaceChooseIntervals(g.zMin, g.zMax, kFrameIntervals, e, first, step, decimals, count, width);
-    g.levelExponent = e;
-    g.mapLabelDecimals = decimals;
-    g.mapLabelWidth = width;
-    const double factor = std::pow(10.0, e);
-    s.map.zFactor = surfaceNarrow(factor);
-    g.contourInterval = surfaceNarrow(factor * step);
+    g.contourInterval =
+        surfaceNarrow(surfaceChooseLevelInterval(g.zMin, g.zMax, kFrameIntervals).step);
     if (!surfaceNetworkMapFrame(false)) endDrawing();
 }
 

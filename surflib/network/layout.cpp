@@ -427,6 +427,8 @@ void surfaceCheckNetwork(int S, float* work, int& status)
     n.bucketIndexBuilt = -1;
     status = 0;
     surfaceWriteNetworkHeader(S, work);
+    // Writing the header cleared the flag; the routine that checks the network still runs and
+    // hands the map transform network points.
     n.networkRoutineActive = -1;
 }
 
@@ -439,6 +441,8 @@ void surfaceReadNetworkHeader(int wsize, const float* work)
     for (int w = 1; w <= kNetworkHeaderWords; ++w) {
         flagOfHeaderWord(n, w) = present && networkWord(work, w) > surfaceState.eps ? -1 : 0;
     }
+    // Read by the map transform (convertPoints, frame/map_transform.cpp): the points the
+    // network's tracing and band fills hand to the map polylines are normalised.
     n.networkRoutineActive = -1;
 }
 
@@ -458,7 +462,7 @@ int surfaceNetworkStatus(int wsize, const float* work)
 void surfaceWriteNetworkHeader(int wsize, float* work)
 {
     NetworkLayout& n = surfaceState.network;
-    n.networkRoutineActive = 0;
+    n.networkRoutineActive = 0;  // the routine is leaving: map points are picture points again
     if (work == nullptr || wsize < kNetworkHeaderWords) return;
     for (int w = 1; w <= kNetworkHeaderWords; ++w) {
         networkWord(work, w) = surfaceFlagOn(flagOfHeaderWord(n, w)) ? 1.0f : 0.0f;

@@ -74,8 +74,8 @@ void toPicture(float u, float v, float& X, float& Y)
     if (surfaceFlagOn(s.surface.contourOnSurface)) {
         if (surfaceProjectPoint(x, y, s.surface.contourHeight, X, Y)) return;
     }
-    X = surfaceNarrow(surfaceMapXToPicture(x));
-    Y = surfaceNarrow(surfaceMapYToPicture(y));
+    X = surfaceNarrow(surfaceMapToPictureXDouble(x));
+    Y = surfaceNarrow(surfaceMapToPictureYDouble(y));
 }
 
 struct PieceEnds {

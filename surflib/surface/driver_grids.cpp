@@ -79,7 +79,6 @@ void surfaceSetGridShape(int nx, int ny)
     // Counts are refused later; the most negative one must not overflow on the way there.
     g.nxIntervals = nx > std::numeric_limits<int>::min() ? nx - 1 : nx;
     g.nyIntervals = ny > std::numeric_limits<int>::min() ? ny - 1 : ny;
-    g.maxNodes = std::max(nx, ny);
 }
 
 bool surfaceGridRandomPoints(int npts, float* x, float* y, float* z, int& base)

@@ -108,8 +108,6 @@ bool placeOnPicture(float height)
         h = lo;
     }
     surf.contourHeight = h;
-    surf.contourHeightLow = lo;
-    surf.contourHeightHigh = hi;
     if (surfaceFlagOn(surf.surfaceFrameSet)) {
         for (int i = 0; i < 4; ++i) s.contour.mapFrame[i] = surf.surfaceFrame[i];
         s.contour.mapFrameSet = -1;
