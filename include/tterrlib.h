@@ -501,8 +501,12 @@ void CONPTS(const float& z, const int& kind, const int& draw, int& npts, float* 
 // 10 character heights below and 6 above) of CRSFRA's type; the profile of heights along the
 // line, with the listed contour levels drawn across it.  The height axis spans the grid's
 // heights (on a gridded map with the LEVELS limits on: the limits); the profile is cut to it.
-// The workspace of that picture (else 1025; too short for the tables, 3 max(nx, ny) words after
-// a gridded map's: 1003); an end outside the map window: 1026; both ends the same: 1027.  Map
+// The workspace of that picture (else 1025), with room for the tables, 3 max(nx, ny) words after
+// the picture's work (else 1003): at least 2 nx ny + 3 max(nx, ny) words after a gridded map
+// (and the words of its data points), nx ny + 14 max(nx, ny) after an isometric picture and
+// nx ny + 37 max(nx, ny) after a perspective one (PERPRJ, PERLI3, PERFIL, whose outline store
+// leaves the tables their room whenever the workspace holds both); an end outside the map
+// window: 1026; both ends the same: 1027.  Map
 // overlays drawn afterwards refer to the section of a gridded map (after a projected picture's
 // section they report 1008).
 void CRSSEC(const float& x1, const float& y1, const float& x2, const float& y2, const int& wsize,
@@ -859,8 +863,9 @@ void PERSET(const float& xmin, const float& xmax, const float& ymin, const float
 // The surface as a wire frame of grid lines seen in perspective, hidden lines removed (PRJHID), in
 // the picture area (PRJBND, else the picture), with the base and axes of PRJFRA.  work: wsize
 // words, at least nx * ny + 34 * max(nx, ny) (else 1003, nothing drawn): the grid, the line tables
-// (10 max(nx, ny)) and the hidden-line outline store (8 L words, the rest; at the minimum L = 3
-// max(nx, ny), and the store holds 2 L outline points).  A smooth, rolling or ridged surface fits
+// (10 max(nx, ny)) and the hidden-line outline store (8 L words, the rest, less the 3 max(nx, ny)
+// words of a cross-section's tables from nx * ny + 37 * max(nx, ny) words on; at the minimum
+// L = 3 max(nx, ny); the store holds 2 L outline points).  A smooth, rolling or ridged surface fits
 // at the minimum in every view and style, and a picture that fits is the same at any larger
 // workspace; more words only make room for rough outlines (random heights, a surface seen from
 // above and below at once).  When the outline store is full: 1037; the lines of that family drawn

@@ -78,7 +78,13 @@ void surfacePartitionPerspectiveWorkspace(int wsize, int& status)
     const long long nodes = surfaceNodeCount(g.nx, g.ny);
     const long long m = std::max(g.nx, g.ny);
     const long long used = static_cast<long long>(p.grid) + nodes + kPerspectiveLineArrays * m;
-    const long long L = (static_cast<long long>(wsize) - used) / kOutlineArrays;
+    const long long rest = static_cast<long long>(wsize) - used;
+    // The outline store takes the rest, less the room of a cross-section's tables after it
+    // when the smallest store still fits beside them.
+    const long long tables = kSectionTableArrays * m;
+    const long long L = (rest - tables) / kOutlineArrays >= kOutlineMinimumPerNode * m
+        ? (rest - tables) / kOutlineArrays
+        : rest / kOutlineArrays;
     status = 0;
     if (nodes <= 0 || p.grid < 0 || L < kOutlineMinimumPerNode * m || L > INT_MAX) {
         status = kWorkspaceShort;
