@@ -353,6 +353,12 @@ void CONDEF(const int& n, const float* z);
 void RANINT(const int& method, const float& value);
 // Data-point markers on the maps of scattered points: marker symbol |marker| (tarvcore.h); a
 // negative marker also writes each point's height beside it; 0 (the default) no markers.
+// The heights are written in the map's power of ten: when the map gives its levels in units of
+// 10^e with e outside -2..2 (" *10" and e under the map), a label reads the height over 10^e
+// with two decimals (heights 0.04 to 2200 on a map of e = 3: 0.00 to 2.20); otherwise the
+// height itself.  For plain numbers set a fixed label format with exponent 0, which the
+// contour labels take too: CONANN(skip, spacing, size, 8, 2, 0, pen, alongLine) writes 2200.00
+// and 0.04 (a format of no decimals too narrow for a height warns -1044 and is not used).
 // A marker is drawn only when its whole box, 0.6 character widths (of a digit) by 0.6 character
 // heights about the point, lies inside the map area: a point on the area's edge, or nearer to
 // it than half the box, is left unmarked (and unreported).  The area spans the frame's axis
@@ -616,8 +622,9 @@ void TRIGRD(const float& xlow, const float& xhigh, const float& ylow, const floa
 void TRIBOU(int& n, const int& drawSwitch, float* x, float* y, const int& wsize, float* work);
 // The triangles on the current network map; marker not 0 marks the data points with it.
 // The current network map is the one DRATRI, FILTRI or TRISET drew last with this workspace
-// (else 1004).  marker as for RANPTS (negative: with the heights); a marker not 0 also becomes
-// the symbol of later maps' markers while RANPTS has them on.
+// (else 1004).  marker as for RANPTS (negative: with the heights, in the map's power of ten as
+// RANPTS says); a marker not 0 also becomes the symbol of later maps' markers while RANPTS has
+// them on.
 void TRINET(const int& marker, const int& wsize, float* work);
 
 // A point's derivatives of height along x and y.
