@@ -26,26 +26,41 @@ public:
     void finish();
     bool empty() const { return triangles_.empty(); }
 
-    // The parts of polygon p that no cover of a place after `rank` covers.
+    // The parts of polygon p that no cover of a place after `rank` covers (p whole once the
+    // work budget is spent).
     std::vector<CoverPolygon> uncovered(const CoverPolygon& p, int rank) const;
 
 private:
+    // A triangle as the three lines of its edges: a point p lies on the inner side of edge e
+    // (within the tolerance) when a[e] p.x + b[e] p.y + c[e] >= 0.
     struct Triangle {
         CoverPoint p[3];  // counter-clockwise
+        double a[3], b[3], c[3];
         double lowX, lowY, highX, highY;
         int rank;
+        int firstBinX, firstBinY;
+        double side(int e, CoverPoint p) const { return a[e] * p.x + b[e] * p.y + c[e]; }
     };
-    void addTriangle(CoverPoint a, CoverPoint b, CoverPoint c, int rank);
-    // The covers of a place after rank that the box may meet.
-    std::vector<int> candidates(double lowX, double lowY, double highX, double highY,
-                                int rank) const;
-    int binOf(double v, double low, double size) const;
+    void addTriangle(CoverPoint p, CoverPoint q, CoverPoint r, int rank);
+    // Calls visit(t) once for each cover of a place after rank whose box meets the box given.
+    template <class Visit>
+    void forCandidates(double lowX, double lowY, double highX, double highY, int rank,
+                       Visit visit) const;
+    int binX(double x) const;
+    int binY(double y) const;
+    static CoverPolygon clipToSide(const CoverPolygon& p, const Triangle& t, int e, bool inside);
+    void cut(const CoverPolygon& piece, const Triangle& t, double least,
+             std::vector<CoverPolygon>& out) const;
 
     double tolerance_;
+    // Steps of the look-ups and cuts so far: past the budget (a surface of tens of thousands of
+    // cells folded over itself, from a low eye) the cells are filled whole, as painted over.
+    mutable long long work_ = 0;
+    static constexpr long long kWorkBudget = 30'000'000;
     std::vector<Triangle> triangles_;
-    static constexpr int kBins = 32;  // each way
+    int bins_ = 1;  // each way
     double lowX_ = 0.0, lowY_ = 0.0, binW_ = 1.0, binH_ = 1.0;
-    std::vector<std::vector<int>> bins_;
+    std::vector<std::vector<int>> binned_;
 };
 
 }  // namespace surflib
