@@ -919,7 +919,11 @@ void FUNPER(const float& xmin, const float& xmax, const float& ymin, const float
 // fillArray: one FillCode per grid cell read, (nx - 1) * (ny - 1), x fastest; negative:
 // unfilled; null: 1081, nothing drawn.
 // A filled perspective surface: as PERPRJ (same workspace), each cell filled with its code
-// before the lines over it are drawn.  PERPRO, CONPER, COPPRJ and PERAXE work on it afterwards.
+// before the lines over it are drawn.  An unfilled cell hides what lies behind it as a filled
+// one does: the lines are those of PERPRJ for the same surface and view, and no fill of a
+// cell behind it shows through (but on surfaces of tens of thousands of cells folded over
+// themselves, past a bound on the work, where the later cells are filled whole).  PERPRO,
+// CONPER, COPPRJ and PERAXE work on it afterwards.
 void PERFIL(const int& nx, const float& xmin, const float& xmax, const int& ny, const float& ymin,
             const float& ymax, const float* z, float& distance, const float& elevation,
             const float& azimuth, const float* fillArray, const int& wsize, float* work);

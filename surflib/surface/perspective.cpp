@@ -393,10 +393,10 @@ std::vector<std::pair<int, int>> paintingOrder()
 // Cells from the back to the front, each filled with its code, so that nearer cells cover
 // farther ones; what an unfilled cell would cover, had it been painted, is cut from the fills
 // of the cells painted before it, for the surface hides what lies behind every cell whatever
-// its code.  When every cell is filled each is outlined after its fill (when asked): for a
-// surface over a grid this painter's order then leaves the lines of the hidden-line walk.  An
-// unfilled cell paints nothing over the outlines of the cells behind it, so with one the
-// caller draws the lines by the walk instead.
+// its code.  When every cell is filled each is outlined after its fill (when asked), and the
+// cells painted after it paint over what of its outline they hide.  An unfilled cell paints
+// nothing over the outlines of the cells behind it, so with one the caller draws the lines by
+// the hidden-line walk instead.
 bool surfaceFillPerspectiveCells(const float* grid, float zlow, float zhigh, const float* fillCodes,
                                  bool outline)
 {
