@@ -353,6 +353,12 @@ void CONDEF(const int& n, const float* z);
 void RANINT(const int& method, const float& value);
 // Data-point markers on the maps of scattered points: marker symbol |marker| (tarvcore.h); a
 // negative marker also writes each point's height beside it; 0 (the default) no markers.
+// The heights are written in the map's power of ten: when the map gives its levels in units of
+// 10^e with e outside -2..2 (" *10" and e under the map), a label reads the height over 10^e
+// with two decimals (heights 0.04 to 2200 on a map of e = 3: 0.00 to 2.20); otherwise the
+// height itself.  For plain numbers set a fixed label format with exponent 0, which the
+// contour labels take too: CONANN(skip, spacing, size, 8, 2, 0, pen, alongLine) writes 2200.00
+// and 0.04 (a format of no decimals too narrow for a height warns -1044 and is not used).
 // A marker is drawn only when its whole box, 0.6 character widths (of a digit) by 0.6 character
 // heights about the point, lies inside the map area: a point on the area's edge, or nearer to
 // it than half the box, is left unmarked (and unreported).  The area spans the frame's axis
@@ -503,8 +509,12 @@ void CONPTS(const float& z, const int& kind, const int& draw, int& npts, float* 
 // 10 character heights below and 6 above) of CRSFRA's type; the profile of heights along the
 // line, with the listed contour levels drawn across it.  The height axis spans the grid's
 // heights (on a gridded map with the LEVELS limits on: the limits); the profile is cut to it.
-// The workspace of that picture (else 1025; too short for the tables, 3 max(nx, ny) words after
-// a gridded map's: 1003); an end outside the map window: 1026; both ends the same: 1027.  Map
+// The workspace of that picture (else 1025), with room for the tables, 3 max(nx, ny) words after
+// the picture's work (else 1003): at least 2 nx ny + 3 max(nx, ny) words after a gridded map
+// (and the words of its data points), nx ny + 14 max(nx, ny) after an isometric picture and
+// nx ny + 37 max(nx, ny) after a perspective one (PERPRJ, PERLI3, PERFIL, whose outline store
+// leaves the tables their room whenever the workspace holds both); an end outside the map
+// window: 1026; both ends the same: 1027.  Map
 // overlays drawn afterwards refer to the section of a gridded map (after a projected picture's
 // section they report 1008).
 // A profile point whose height is no number or -infinity (over such a node, or on a cell side
@@ -616,8 +626,9 @@ void TRIGRD(const float& xlow, const float& xhigh, const float& ylow, const floa
 void TRIBOU(int& n, const int& drawSwitch, float* x, float* y, const int& wsize, float* work);
 // The triangles on the current network map; marker not 0 marks the data points with it.
 // The current network map is the one DRATRI, FILTRI or TRISET drew last with this workspace
-// (else 1004).  marker as for RANPTS (negative: with the heights); a marker not 0 also becomes
-// the symbol of later maps' markers while RANPTS has them on.
+// (else 1004).  marker as for RANPTS (negative: with the heights, in the map's power of ten as
+// RANPTS says); a marker not 0 also becomes the symbol of later maps' markers while RANPTS has
+// them on.
 void TRINET(const int& marker, const int& wsize, float* work);
 
 // A point's derivatives of height along x and y.
@@ -864,8 +875,9 @@ void PERSET(const float& xmin, const float& xmax, const float& ymin, const float
 // The surface as a wire frame of grid lines seen in perspective, hidden lines removed (PRJHID), in
 // the picture area (PRJBND, else the picture), with the base and axes of PRJFRA.  work: wsize
 // words, at least nx * ny + 34 * max(nx, ny) (else 1003, nothing drawn): the grid, the line tables
-// (10 max(nx, ny)) and the hidden-line outline store (8 L words, the rest; at the minimum L = 3
-// max(nx, ny), and the store holds 2 L outline points).  A smooth, rolling or ridged surface fits
+// (10 max(nx, ny)) and the hidden-line outline store (8 L words, the rest, less the 3 max(nx, ny)
+// words of a cross-section's tables from nx * ny + 37 * max(nx, ny) words on; at the minimum
+// L = 3 max(nx, ny); the store holds 2 L outline points).  A smooth, rolling or ridged surface fits
 // at the minimum in every view and style, and a picture that fits is the same at any larger
 // workspace; more words only make room for rough outlines (random heights, a surface seen from
 // above and below at once).  When the outline store is full: 1037; the lines of that family drawn
@@ -912,7 +924,11 @@ void FUNPER(const float& xmin, const float& xmax, const float& ymin, const float
 // fillArray: one FillCode per grid cell read, (nx - 1) * (ny - 1), x fastest; negative:
 // unfilled; null: 1081, nothing drawn.
 // A filled perspective surface: as PERPRJ (same workspace), each cell filled with its code
-// before the lines over it are drawn.  PERPRO, CONPER, COPPRJ and PERAXE work on it afterwards.
+// before the lines over it are drawn.  An unfilled cell hides what lies behind it as a filled
+// one does: the lines are those of PERPRJ for the same surface and view, and no fill of a
+// cell behind it shows through (but on surfaces of tens of thousands of cells folded over
+// themselves, past a bound on the work, where the later cells are filled whole).  PERPRO,
+// CONPER, COPPRJ and PERAXE work on it afterwards.
 void PERFIL(const int& nx, const float& xmin, const float& xmax, const int& ny, const float& ymin,
             const float& ymax, const float* z, float& distance, const float& elevation,
             const float& azimuth, const float* fillArray, const int& wsize, float* work);

@@ -8,7 +8,11 @@
 //   runs         10 m             line arrays, m = max(nx, ny) words each: picture X, Y,
 //                                 clamped height and position flag of the current and the
 //                                 previous grid line (arrays 0-3 and 4-7; 8 and 9 spare)
-//   outlines     8 L              the outline store, L = (wsize - used) / 8 >= 3 m
+//   outlines     8 L              the outline store, L >= 3 m
+//   (tables)     3 m              the tables of a cross-section (grid/crosssection.h)
+//
+// L = (wsize - used - 3 m) / 8 when that is 3 m or more, so that a cross-section finds its
+// tables' room after the store; else L = (wsize - used) / 8, the store alone (no section).
 //
 // The outline store holds the two horizons of the hidden-line walk (surface/hidden_lines.cpp)
 // as chains of slots: while a family of lines is walked its 8 L words are 2 L slots of four
@@ -30,6 +34,7 @@ constexpr int kPerspectiveLineArrays = 10;  // m words each, after the grid copy
 constexpr int kOutlineArrays = 8;           // L words each, after the line arrays
 constexpr int kOutlineMinimumPerNode = 3;   // the least L accepted: 3 max(nx, ny)
 constexpr int kIsometricRowArrays = 11;     // m words each, after the grid copy
+constexpr int kSectionTableArrays = 3;      // m words each, after a picture's work area
 
 // The outline store of a perspective picture in its workspace.
 struct OutlineStore {

@@ -75,6 +75,11 @@ struct SectionGrid {
     int wsize;
     const float* work;
 
+    // The library's tolerance taken in cells, so that a section walks alike in a window of
+    // any size.
+    double toleranceX() const { return surfaceState.eps * dx; }
+    double toleranceY() const { return surfaceState.eps * dy; }
+
     double columnX(int c) const { return xmin + (c - 1) * dx; }
     double rowY(int r) const { return ymin + (r - 1) * dy; }
 
@@ -138,12 +143,11 @@ struct SectionTables {
 void walkColumns(const SectionGrid& g, SectionTables& t, double x1, double y1, double x2,
                  double slope)
 {
-    const float eps = surfaceState.eps;
     const double beyond = 1.0e-5 * g.dx;
     for (int c = 1; c <= g.nx && !t.full(); ++c) {
         const double x = g.columnX(c);
         if (x <= x1 + beyond) continue;
-        if (x > x2 + eps) break;
+        if (x > x2 + g.toleranceX()) break;
         const double y = y1 + (x - x1) * slope;
         t.append(x, y, g.columnHeight(c, y));
     }
@@ -154,13 +158,13 @@ void walkColumns(const SectionGrid& g, SectionTables& t, double x1, double y1, d
 void walkRows(const SectionGrid& g, SectionTables& t, double x1, double y1, double y2,
               double inverseSlope, bool up)
 {
-    const float eps = surfaceState.eps;
     const double beyond = 1.0e-5 * g.dy;
+    const double tolerance = g.toleranceY();
     for (int k = 1; k <= g.ny && !t.full(); ++k) {
         const int r = up ? k : g.ny + 1 - k;
         const double y = g.rowY(r);
         if (up ? y <= y1 + beyond : y >= y1 - beyond) continue;
-        if (up ? y > y2 + eps : y < y2 - eps) break;
+        if (up ? y > y2 + tolerance : y < y2 - tolerance) break;
         const double x = x1 + (y - y1) * inverseSlope;
         t.append(x, y, g.rowHeight(r, x));
     }
@@ -558,7 +562,8 @@ void CRSSEC(const float& x1, const float& y1, const float& x2, const float& y2, 
     }
     const int m = std::max(s.grid.nx, s.grid.ny);
     const long long nodes = static_cast<long long>(s.grid.nx) * s.grid.ny;
-    if (start + 3LL * m > wsize || s.partition.grid < 0 || s.partition.grid + nodes > wsize) {
+    if (start + static_cast<long long>(kSectionTableArrays) * m > wsize || s.partition.grid < 0 ||
+        s.partition.grid + nodes > wsize) {
         surfaceReportError(kWorkspaceShort);
         return;
     }
@@ -586,24 +591,25 @@ void CRSSEC(const float& x1, const float& y1, const float& x2, const float& y2, 
     }
     g.dx = (g.xmax - g.xmin) / (g.nx - 1);
     g.dy = (g.ymax - g.ymin) / (g.ny - 1);
-    const float eps = s.eps;
-    if (std::fabs(bx - ax) < eps && std::fabs(by - ay) < eps) {
-        surfaceReportError(kSamePoints);
-        return;
-    }
     if (!(g.dx > 0.0) || !(g.dy > 0.0)) {
         surfaceReportError(kNoPictureToAddTo);
         return;
     }
+    const bool alongY = std::fabs(bx - ax) < g.toleranceX();
+    const bool alongX = std::fabs(by - ay) < g.toleranceY();
+    if (alongX && alongY) {
+        surfaceReportError(kSamePoints);
+        return;
+    }
 
     SectionTables t{work + s.sectionTableX, work + s.sectionTableY, work + s.sectionTableZ, m, 0};
-    if (std::fabs(bx - ax) < eps) {
+    if (alongY) {
         if (by < ay) std::swap(ay, by);
         s.walkKind = kWalkAlongY;
         t.append(ax, ay, g.heightAt(ax, ay));
         walkRows(g, t, ax, ay, by, 0.0, true);
     } else {
-        const double slope = std::fabs(by - ay) < eps ? 0.0 : (by - ay) / (bx - ax);
+        const double slope = alongX ? 0.0 : (by - ay) / (bx - ax);
         t.append(ax, ay, g.heightAt(ax, ay));
         if (std::fabs(slope) <= g.dy / g.dx) {
             s.walkKind = kWalkAlongX;
@@ -616,8 +622,8 @@ void CRSSEC(const float& x1, const float& y1, const float& x2, const float& y2, 
     // The end point, unless the last crossing lies on it.
     if (!t.full()) {
         const double lastX = t.x[t.count - 1], lastY = t.y[t.count - 1];
-        const bool onLast =
-            std::fabs(bx - lastX) / g.dx < 5.0 * eps && std::fabs(by - lastY) / g.dy < 5.0 * eps;
+        const bool onLast = std::fabs(bx - lastX) < 5.0 * g.toleranceX() &&
+            std::fabs(by - lastY) < 5.0 * g.toleranceY();
         if (!onLast) t.append(bx, by, g.heightAt(bx, by));
     }
     s.sectionCount = t.count;

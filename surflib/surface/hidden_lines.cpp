@@ -1005,9 +1005,10 @@ void walkAndKeep(Walk& w, const GridView& g, int family, int stepEvery, bool cur
 
 // The walk over the grid copy in the workspace: both families (or the one of the grid mode),
 // each with the outline store to itself (frame/picture_workspace.h).  Fill mode builds the
-// outline of the first family only and draws nothing here.
+// outline of the first family only and draws nothing here; the lines over a filled picture's
+// cells are those of the wire frame, with no fill of their own.
 void surfaceDrawHiddenLineGrid(float zlow, float zhigh, int wsize, float* work,
-                               const float* fillCodes)
+                               const float* fillCodes, HiddenLineWalk kind)
 {
     SurfaceLibraryState& s = surfaceState;
     SurfaceSettings& surf = s.surface;
@@ -1046,12 +1047,17 @@ void surfaceDrawHiddenLineGrid(float zlow, float zhigh, int wsize, float* work,
                         kFlatness * frame,
                         w.rays.projective,
                         0};
-    w.hidden = surfaceFlagOn(surf.hiddenLinesOn) || surfaceFlagOn(surf.fillMode);
+    const bool overCells = kind == HiddenLineWalk::LinesOverCells;
+    w.hidden = surfaceFlagOn(surf.hiddenLinesOn) || surfaceFlagOn(surf.fillMode) || overCells;
     // Base types 0 to 2 show the top of the surface only (one pass), 3 the top and the
     // underside, 4 the underside only.
     w.topSide = surf.baseType != 4;
     w.underSide = surf.baseType >= 3;
-    w.draw = !surfaceFlagOn(surf.fillMode);
+    w.draw = !surfaceFlagOn(surf.fillMode) || overCells;
+    // Over the cells the base fills are left out as the filled picture leaves them; they still
+    // hide what lies behind them.
+    w.floorFilled = overCells;
+    w.curtainFilled[0] = w.curtainFilled[1] = overCells;
     // A filled picture keeps both horizons for its profile and the axes clipped against it.
     w.keepUpper = w.topSide || !w.draw;
     w.keepLower = w.underSide || !w.draw;
@@ -1065,7 +1071,7 @@ void surfaceDrawHiddenLineGrid(float zlow, float zhigh, int wsize, float* work,
 
     // With the surface switch of CONSWI on, the surface is opaque: its cells are filled before
     // any line is drawn, so that it covers what lies behind it.
-    if (w.draw && s.contour.surfaceLinesSwitch == 1) {
+    if (w.draw && !overCells && s.contour.surfaceLinesSwitch == 1) {
         surfaceFillPerspectiveCells(g.z, zlow, zhigh, fillCodes, false);
     }
     const bool curtains = surf.baseType <= 1 && surfaceFlagOn(surf.basePensUsed);

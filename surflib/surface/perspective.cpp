@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "frame/errors.h"
 #include "frame/intervals.h"
@@ -19,6 +21,7 @@
 #include "frame/routine_frame.h"
 #include "frame/state.h"
 #include "frame/workspace.h"
+#include "surface/cell_cover.h"
 #include "surface/surface.h"
 #include "tterrlib.h"
 
@@ -78,7 +81,13 @@ void surfacePartitionPerspectiveWorkspace(int wsize, int& status)
     const long long nodes = surfaceNodeCount(g.nx, g.ny);
     const long long m = std::max(g.nx, g.ny);
     const long long used = static_cast<long long>(p.grid) + nodes + kPerspectiveLineArrays * m;
-    const long long L = (static_cast<long long>(wsize) - used) / kOutlineArrays;
+    const long long rest = static_cast<long long>(wsize) - used;
+    // The outline store takes the rest, less the room of a cross-section's tables after it
+    // when the smallest store still fits beside them.
+    const long long tables = kSectionTableArrays * m;
+    const long long L = (rest - tables) / kOutlineArrays >= kOutlineMinimumPerNode * m
+        ? (rest - tables) / kOutlineArrays
+        : rest / kOutlineArrays;
     status = 0;
     if (nodes <= 0 || p.grid < 0 || L < kOutlineMinimumPerNode * m || L > INT_MAX) {
         status = kWorkspaceShort;
@@ -278,9 +287,8 @@ float cellCode(const float* grid, float zlow, float zhigh, const float* fillCode
     return static_cast<float>(pen >= 1000 && pen < 2000 ? pen - 1000 : pen);
 }
 
-// One cell: filled with its code, and outlined in the filled mode.
-void fillCell(const float* grid, float zlow, float zhigh, const float* fillCodes, int i, int j,
-              int pen, bool outline)
+// The picture of cell (i, j): its corners, closed (false when one cannot be projected).
+bool cellPicture(const float* grid, float zlow, float zhigh, int i, int j, float xs[5], float ys[5])
 {
     const GridState& g = surfaceState.grid;
     const SurfaceSettings& surf = surfaceState.surface;
@@ -292,17 +300,54 @@ void fillCell(const float* grid, float zlow, float zhigh, const float* fillCodes
     };
     const int is[5] = {i, i + 1, i + 1, i, i};
     const int js[5] = {j, j, j + 1, j + 1, j};
-    float xs[5], ys[5];
     for (int k = 0; k < 5; ++k) {
         const float z = surfaceClampedNode(grid, g.nx, is[k], js[k], zlow, zhigh);
-        if (!surfaceProjectFinite(nodeX(is[k]), nodeY(js[k]), z, xs[k], ys[k])) return;
+        if (!surfaceProjectFinite(nodeX(is[k]), nodeY(js[k]), z, xs[k], ys[k])) return false;
     }
-    const float code = cellCode(grid, zlow, zhigh, fillCodes, i, j);
-    if (std::isfinite(code) && code >= 0.0f && code < 1.0e9f) {
-        surfaceSetFillCode(static_cast<int>(code));
-        const float counts[1] = {5.0f};
+    return true;
+}
+
+bool filledCode(float code) { return std::isfinite(code) && code >= 0.0f && code < 1.0e9f; }
+
+// The fill of a cell less what the unfilled cells painted after it cover, in pieces that tile
+// it.
+void fillUncovered(const UnfilledCover& cover, int rank, const float xs[5], const float ys[5])
+{
+    CoverPolygon cell;
+    for (int k = 0; k < 4; ++k) cell.push_back({xs[k], ys[k]});
+    const std::vector<CoverPolygon> pieces = cover.uncovered(cell, rank);
+    const SurfaceTiledFills tiled;
+    for (const CoverPolygon& piece : pieces) {
+        std::vector<float> px, py;
+        for (const CoverPoint& q : piece) {
+            px.push_back(surfaceNarrow(q.x));
+            py.push_back(surfaceNarrow(q.y));
+        }
+        px.push_back(px.front());
+        py.push_back(py.front());
+        const float counts[1] = {static_cast<float>(px.size())};
         const int one = 1;
-        surfaceFillPolygons(one, counts, xs, ys);
+        surfaceFillPolygons(one, counts, px.data(), py.data());
+    }
+}
+
+// One cell, painted at place `rank`: filled with its code, less what the unfilled cells painted
+// after it cover, and outlined when asked.
+void paintCell(const float* grid, float zlow, float zhigh, const float* fillCodes, int i, int j,
+               int pen, bool outline, const UnfilledCover& cover, int rank)
+{
+    float xs[5], ys[5];
+    if (!cellPicture(grid, zlow, zhigh, i, j, xs, ys)) return;
+    const float code = cellCode(grid, zlow, zhigh, fillCodes, i, j);
+    if (filledCode(code)) {
+        surfaceSetFillCode(static_cast<int>(code));
+        if (cover.empty()) {
+            const float counts[1] = {5.0f};
+            const int one = 1;
+            surfaceFillPolygons(one, counts, xs, ys);
+        } else {
+            fillUncovered(cover, rank, xs, ys);
+        }
     }
     if (!outline) return;
     surfaceSelectPen(pen);
@@ -310,16 +355,10 @@ void fillCell(const float* grid, float zlow, float zhigh, const float* fillCodes
     surfaceDrawPolyline(five, xs, ys);
 }
 
-}  // namespace
-
-// Cells from the back to the front, each filled with its code (and outlined when asked), so
-// that nearer cells cover farther ones: strips of cells between lines along x, the farthest
+// The cells from the back to the front: strips of cells between lines along x, the farthest
 // strip first, and in each strip the cells farthest across first (the cell centres are in
-// order along x, so the farthest one is always at one of the two open ends).  For a surface
-// over a grid this painter's order leaves the same picture as clipping each cell against the
-// outline of the cells before it.
-void surfaceFillPerspectiveCells(const float* grid, float zlow, float zhigh, const float* fillCodes,
-                                 bool outline)
+// order along x, so the farthest one is always at one of the two open ends).
+std::vector<std::pair<int, int>> paintingOrder()
 {
     const SurfaceLibraryState& s = surfaceState;
     const GridState& g = s.grid;
@@ -338,16 +377,50 @@ void surfaceFillPerspectiveCells(const float* grid, float zlow, float zhigh, con
             surf.pictureYMin + (surf.pictureYMax - surf.pictureYMin) * (j + 0.5) / (g.ny - 1);
         return std::fabs(c - eyeY);
     };
-    const int pen = surfaceFlagOn(surf.linePensSet) ? surf.linePens[1] : surfaceEntryPen();
+    std::vector<std::pair<int, int>> order;
+    order.reserve(static_cast<size_t>(g.nx - 1) * static_cast<size_t>(g.ny - 1));
     int front = 0, back = g.ny - 2;
     while (front <= back) {
         const int j = depth(front) > depth(back) ? front++ : back--;
         int lo = 0, hi = g.nx - 2;
-        while (lo <= hi) {
-            const int i = across(hi) > across(lo) ? hi-- : lo++;
-            fillCell(grid, zlow, zhigh, fillCodes, i, j, pen, outline);
-        }
+        while (lo <= hi) order.emplace_back(across(hi) > across(lo) ? hi-- : lo++, j);
     }
+    return order;
+}
+
+}  // namespace
+
+// Cells from the back to the front, each filled with its code, so that nearer cells cover
+// farther ones; what an unfilled cell would cover, had it been painted, is cut from the fills
+// of the cells painted before it, for the surface hides what lies behind every cell whatever
+// its code.  When every cell is filled each is outlined after its fill (when asked), and the
+// cells painted after it paint over what of its outline they hide.  An unfilled cell paints
+// nothing over the outlines of the cells behind it, so with one the caller draws the lines by
+// the hidden-line walk instead.
+bool surfaceFillPerspectiveCells(const float* grid, float zlow, float zhigh, const float* fillCodes,
+                                 bool outline)
+{
+    const SurfaceLibraryState& s = surfaceState;
+    const SurfaceSettings& surf = s.surface;
+    const std::vector<std::pair<int, int>> order = paintingOrder();
+    const ProjectionTerms& p = s.projection;
+    UnfilledCover cover(1e-6 * std::max(p.frameWidth, p.frameHeight));
+    bool unfilled = false;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const auto [i, j] = order[k];
+        if (filledCode(cellCode(grid, zlow, zhigh, fillCodes, i, j))) continue;
+        unfilled = true;
+        float xs[5], ys[5];
+        if (cellPicture(grid, zlow, zhigh, i, j, xs, ys)) cover.add(xs, ys, static_cast<int>(k));
+    }
+    cover.finish();
+    const int pen = surfaceFlagOn(surf.linePensSet) ? surf.linePens[1] : surfaceEntryPen();
+    for (size_t k = 0; k < order.size(); ++k) {
+        const auto [i, j] = order[k];
+        paintCell(grid, zlow, zhigh, fillCodes, i, j, pen, outline && !unfilled, cover,
+                  static_cast<int>(k));
+    }
+    return unfilled;
 }
 
 namespace {
@@ -379,6 +452,24 @@ void finishPicture(float zlow, float zhigh, int wsize, float* work, bool pointsK
     }
     if (surf.baseType == 0) surfaceDrawProjectedAxes(zlow, zhigh, wsize, work);
     surfaceDrawPictureTitle(p.frameX, p.frameY + p.frameHeight, p.frameWidth);
+}
+
+// The lines over a filled picture with unfilled cells: those of the wire frame, drawn by the
+// walk, which leaves the filled picture's outline (its profile and horizons) as it found it.
+void drawLinesOverCells(float zmin, float zmax, int wsize, float* work, const float* fillCodes)
+{
+    SurfaceSettings& surf = surfaceState.surface;
+    float* store = work + surfaceState.partition.outlines;
+    const std::vector<float> kept(store,
+                                  store + perspectiveWorkEnd(surfaceState.partition) -
+                                      surfaceState.partition.outlines);
+    const int counts[2] = {surf.horizonCounts[0], surf.horizonCounts[1]};
+    const int outline = surf.outlineCount;
+    surfaceDrawHiddenLineGrid(zmin, zmax, wsize, work, fillCodes, HiddenLineWalk::LinesOverCells);
+    std::copy(kept.begin(), kept.end(), store);
+    surf.horizonCounts[0] = counts[0];
+    surf.horizonCounts[1] = counts[1];
+    surf.outlineCount = outline;
 }
 
 bool driverFails()
@@ -449,11 +540,13 @@ bool drawGrid(int nx, float xmin, float xmax, int ny, float ymin, float ymax, co
     surfaceSetViewTransform(distance, elevation, azimuth, nx, ny, nFirst, nSecond, g.xMin, g.xMax,
                             g.yMin, g.yMax, low, high, status);
     if (status != 0) return driverFails();
-    surfaceDrawHiddenLineGrid(zmin, zmax, wsize, work, fillCodes);
+    surfaceDrawHiddenLineGrid(zmin, zmax, wsize, work, fillCodes, HiddenLineWalk::Picture);
     if (!surfacePictureFitted()) return driverFails();
     surf.perspectiveSet = -1;
-    if (surfaceFlagOn(surf.fillMode))
-        surfaceFillPerspectiveCells(copy, zmin, zmax, fillCodes, true);
+    if (surfaceFlagOn(surf.fillMode) &&
+        surfaceFillPerspectiveCells(copy, zmin, zmax, fillCodes, true)) {
+        drawLinesOverCells(zmin, zmax, wsize, work, fillCodes);
+    }
     finishPicture(zmin, zmax, wsize, work, gridBase > 0);
     return true;
 }

@@ -42,13 +42,18 @@ void surfaceDrawPerspectiveGrid(int nx, float xmin, float xmax, int ny, float ym
                                 const float* z, float& distance, float elevation, float azimuth,
                                 int wsize, float* work, const float* fillCodes, int gridBase);
 void surfaceDrawLevelKey();
+// What the hidden-line walk does: the picture of the settings (the lines, or in the fill mode
+// the outline alone), or the lines of the wire frame over the cells of a filled picture.
+enum class HiddenLineWalk { Picture, LinesOverCells };
 // The hidden-line walk over the grid copy in the workspace (heights clamped to [zlow, zhigh];
 // the picture box runs over the z axis range of the settings).
 void surfaceDrawHiddenLineGrid(float zlow, float zhigh, int wsize, float* work,
-                               const float* fillCodes);
+                               const float* fillCodes, HiddenLineWalk kind);
 // Fills the cells of the grid copy from the back to the front with their fill codes (the
-// caller's array, else the line-style band pens or the background), outlined when asked.
-void surfaceFillPerspectiveCells(const float* grid, float zlow, float zhigh, const float* fillCodes,
+// caller's array, else the line-style band pens or the background), less what unfilled cells
+// painted after them cover, and outlines them when asked and every cell is filled.  Returns
+// whether some cell is unfilled (its outline then left to the caller).
+bool surfaceFillPerspectiveCells(const float* grid, float zlow, float zhigh, const float* fillCodes,
                                  bool outline);
 // The grid as the hidden-line walk sees it: clamped height of node (i, j), 0-based.
 float surfaceClampedNode(const float* grid, int nx, int i, int j, float zlow, float zhigh);

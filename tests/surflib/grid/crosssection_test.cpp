@@ -415,3 +415,122 @@ TEST_F(CrossSectionTest, LongFormLeavesTheWorkspaceAlone)
     krFreeWorkspace(ws);
     EXPECT_TRUE(reported().empty());
 }
+
+// A window of any size: the same section relative to the window takes the same walk, the
+// same entries on the section line with the surface's heights there, and draws the same
+// profile in the frame.  The section is slanted by 0.4 of a cell over ten cells.
+TEST_F(CrossSectionTest, SameSectionAtAnyScale)
+{
+    std::vector<DrawnLine> reference;
+    for (const float scale : {1e-6f, 0.1f, 1e4f}) {
+        SCOPED_TRACE(scale);
+        makeMap(11, 11, 0, 10 * scale, 0, 10 * scale,
+                [scale](float x, float y) { return bilinear(x / scale, y / scale); });
+        const std::vector<std::string> log = section(2 * scale, 0, 2.4f * scale, 10 * scale);
+        EXPECT_TRUE(reported().empty());
+        EXPECT_EQ(surfaceState.walkKind, 2);
+        const std::vector<Entry> t = table();
+        ASSERT_EQ(t.size(), 11u);
+        for (size_t k = 0; k < t.size(); ++k) {
+            const float x = t[k].x / scale, y = t[k].y / scale;
+            EXPECT_NEAR(y, static_cast<float>(k), 1e-4) << k;
+            EXPECT_NEAR(x, 2.0f + 0.04f * y, 1e-4) << k;
+            EXPECT_NEAR(t[k].z, bilinear(x, y), 1e-3) << k;
+        }
+        const std::vector<DrawnLine> lines = polylines(log);
+        ASSERT_FALSE(lines.empty());
+        if (reference.empty()) {
+            reference = lines;
+            continue;
+        }
+        ASSERT_EQ(lines.back().y.size(), reference.back().y.size());
+        for (size_t k = 0; k < lines.back().y.size(); ++k) {
+            EXPECT_NEAR(lines.back().x[k], reference.back().x[k], 1e-2) << k;
+            EXPECT_NEAR(lines.back().y[k], reference.back().y[k], 1e-2) << k;
+        }
+    }
+}
+
+// Sections of projected pictures drawn by their routines, in the smallest workspace that holds
+// the picture and the section's tables (the header's figures: the grid and 37 max(nx, ny) words
+// for a perspective picture, the grid and 14 max(nx, ny) for an isometric one), and refused
+// with 1003 one word short of it.  The profile's heights are those of the bilinear surface
+// along the section line.
+TEST_F(CrossSectionTest, SectionsOfProjectedPicturesInTheSmallestWorkspace)
+{
+    constexpr int nx = 11, ny = 9, m = 11;
+    std::vector<float> z(nx * ny);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) z[static_cast<size_t>(j * nx + i)] = bilinear(i, j);
+    const std::vector<float> codes((nx - 1) * (ny - 1), 2.0f);
+    const int pens[3] = {1, 2, 3};
+    struct Picture {
+        const char* name;
+        int smallest;
+        std::function<void(int, float*)> draw;
+    };
+    const Picture pictures[] = {
+        {"PERPRJ", nx * ny + 37 * m,
+         [&](int w, float* ws) {
+             float d = 0.0f;
+             PERPRJ(nx, 0, 10, ny, 0, 8, z.data(), d, 30, 35, w, ws);
+         }},
+        {"PERFIL", nx * ny + 37 * m,
+         [&](int w, float* ws) {
+             float d = 0.0f;
+             PERFIL(nx, 0, 10, ny, 0, 8, z.data(), d, 30, 35, codes.data(), w, ws);
+         }},
+        {"PERLI3", nx * ny + 37 * m,
+         [&](int w, float* ws) {
+             float d = 0.0f;
+             PERLI3(nx, 0, 10, ny, 0, 8, z.data(), d, 30, 35, 2, pens, 0, w, ws);
+         }},
+        {"ISOPRJ", nx * ny + 14 * m,
+         [&](int w, float* ws) { ISOPRJ(nx, 0, 10, ny, 0, 8, z.data(), 0, w, ws); }},
+    };
+    for (const Picture& p : pictures) {
+        for (const int words : {p.smallest, p.smallest - 1, 50000}) {
+            SCOPED_TRACE(std::string(p.name) + " in " + std::to_string(words) + " words");
+            work.assign(static_cast<size_t>(words), 0.0f);
+            tarv::errorLogClear();
+            p.draw(words, work.data());
+            ASSERT_TRUE(reported().empty());
+            const std::vector<std::string> log = section(0.5f, 7.5f, 9.5f, 0.5f);
+            if (words < p.smallest) {
+                EXPECT_EQ(reported(), std::vector<int>({asReported(kWorkspaceShort)}));
+                EXPECT_EQ(count(log, "kernelDrawLineTo"), 0);
+                continue;
+            }
+            EXPECT_TRUE(reported().empty());
+            EXPECT_GT(count(log, "kernelDrawLineTo"), 0);
+            const std::vector<Entry> t = table();
+            ASSERT_EQ(t.size(), 11u);  // both ends and the nine columns between
+            for (size_t k = 0; k < t.size(); ++k) {
+                const float cross = 9.0f * (t[k].y - 7.5f) + 7.0f * (t[k].x - 0.5f);
+                EXPECT_NEAR(cross, 0.0f, 1e-4) << k;
+                EXPECT_NEAR(t[k].z, bilinear(t[k].x, t[k].y), 1e-4) << k;
+            }
+        }
+    }
+}
+
+// Room left for the tables changes nothing of a hidden-line picture: the same calls at the
+// smallest workspace a picture takes and at the smallest that takes its section.
+TEST_F(CrossSectionTest, RoomForTheTablesLeavesPerspectivePicturesAlone)
+{
+    constexpr int nx = 11, ny = 9, m = 11;
+    std::vector<float> z(nx * ny);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            z[static_cast<size_t>(j * nx + i)] = 3.0f * std::sin(0.7f * i) * std::cos(0.5f * j);
+    std::vector<std::vector<std::string>> logs;
+    for (const int words : {nx * ny + 34 * m, nx * ny + 37 * m}) {
+        work.assign(static_cast<size_t>(words), 0.0f);
+        float d = 0.0f;
+        capture();
+        PERPRJ(nx, 0, 10, ny, 0, 8, z.data(), d, 30, 35, words, work.data());
+        logs.push_back(calls());
+        EXPECT_TRUE(reported().empty());
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+}

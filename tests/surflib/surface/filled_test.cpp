@@ -10,6 +10,7 @@
 #include <functional>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,34 @@ protected:
                work.data());
     }
 
+    // The pixels (0xAARRGGBB) of what draw puts on a fresh PNG picture in grid-lines-only
+    // frame style, and the picture's size.
+    std::vector<uint32_t> pngPixels(const std::function<void()>& draw, int& width, int& height)
+    {
+        const std::string png = (std::filesystem::path(::testing::TempDir()) /
+                                 ("surflib_filled_" + std::to_string(getpid()) + ".png"))
+                                    .string();
+        kernelSelectOutput(png.c_str(), static_cast<int>(png.size()));
+        kernelOpenDevice();
+        PRJFRA(2);
+        draw();
+        kernelCloseDevice();
+        std::vector<uint32_t> pixels;
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        std::filesystem::remove(png);
+        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+            width = cairo_image_surface_get_width(s);
+            height = cairo_image_surface_get_height(s);
+            const int stride = cairo_image_surface_get_stride(s);
+            const unsigned char* data = cairo_image_surface_get_data(s);
+            pixels.resize(static_cast<size_t>(width) * height);
+            for (int r = 0; r < height; ++r)
+                std::memcpy(&pixels[static_cast<size_t>(r) * width], data + r * stride, 4 * width);
+        }
+        cairo_surface_destroy(s);
+        return pixels;
+    }
+
     // The calls PERAXE makes on the picture's axes with a workspace of wsize words (kWords:
     // the picture's own, whose outline hides what the surface covers).
     std::vector<std::string> axesDrawnWith(int wsize)
@@ -51,11 +80,46 @@ protected:
 
 TEST_F(FilledSurfaceTest, EveryCellIsFilledAndOutlined)
 {
-    codes[3] = -1.0f;  // left unfilled
     capture();
     fill();
-    const std::vector<std::string> log = calls();
-    EXPECT_EQ(count(log, "kernelFillPolygon"), (kNx - 1) * (kNy - 1) - 1);
+    std::vector<std::string> log = calls();
+    EXPECT_EQ(count(log, "kernelFillPolygon"), (kNx - 1) * (kNy - 1));
+
+    // A cell left unfilled: no fill falls on it, and each other cell is filled (those behind
+    // it in pieces round it).
+    codes[3] = -1.0f;
+    capture();
+    fill();
+    log = calls();
+    EXPECT_GE(count(log, "kernelFillPolygon"), (kNx - 1) * (kNy - 1) - 1);
+    float cx[4], cy[4];
+    const int ci[4] = {3, 4, 4, 3}, cj[4] = {0, 0, 1, 1};
+    for (int k = 0; k < 4; ++k) {
+        surfaceProjectPerspective(0.5f * ci[k], 0.4f * cj[k], z[cj[k] * kNx + ci[k]], cx[k], cy[k]);
+    }
+    auto insideCell = [&](double x, double y) {
+        bool in = false;
+        for (int a = 0, b = 3; a < 4; b = a++) {
+            if ((cy[a] > y) != (cy[b] > y) &&
+                x < cx[a] + (cx[b] - cx[a]) * (y - cy[a]) / (cy[b] - cy[a]))
+                in = !in;
+        }
+        return in;
+    };
+    for (const std::string& l : only(log, "kernelFillPolygon")) {
+        // kernelFillPolygon style pen reserved [x...] [y...] n
+        std::string cleaned;
+        for (char ch : l.substr(l.find(' '))) cleaned += (ch == '[' || ch == ']') ? ' ' : ch;
+        std::istringstream in(cleaned);
+        std::vector<double> v;
+        for (double d = 0.0; in >> d;) v.push_back(d);
+        ASSERT_GE(v.size(), 4u);
+        const size_t n = static_cast<size_t>(v.back());
+        ASSERT_EQ(v.size(), 4 + 2 * n);
+        double sx = 0.0, sy = 0.0;
+        for (size_t k = 0; k < n; ++k) sx += v[3 + k], sy += v[3 + n + k];
+        EXPECT_FALSE(insideCell(sx / n, sy / n)) << l;
+    }
     EXPECT_EQ(surfaceState.surface.perspectivePicture, -1);
     EXPECT_EQ(surfaceState.surface.fillMode, 0);
     EXPECT_TRUE(tarv::errorLog().empty());
@@ -357,33 +421,16 @@ TEST_F(FilledSurfaceTest, NonSquareGridGivesThePictureOfItsQuarterTurn)
         for (int i = 0; i < ny - 1; ++i)
             turnedCodes[j * (ny - 1) + i] = cellCodes[i * (nx - 1) + (nx - 2 - j)];
 
-    const std::string png = (std::filesystem::path(::testing::TempDir()) /
-                             ("surflib_turned_" + std::to_string(getpid()) + ".png"))
-                                .string();
     int width = 0, height = 0;
     auto picture = [&](int cols, float x0, float x1, int rows, float y0, float y1,
                        const std::vector<float>& h, const std::vector<float>& c, float azimuth) {
-        kernelSelectOutput(png.c_str(), static_cast<int>(png.size()));
-        kernelOpenDevice();
-        PRJFRA(2);
-        float d = 0.0f;
-        PERFIL(cols, x0, x1, rows, y0, y1, h.data(), d, 30.0f, azimuth, c.data(), kWords,
-               work.data());
-        kernelCloseDevice();
-        std::vector<uint32_t> pixels;
-        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-        std::filesystem::remove(png);
-        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-            width = cairo_image_surface_get_width(s);
-            height = cairo_image_surface_get_height(s);
-            const int stride = cairo_image_surface_get_stride(s);
-            const unsigned char* data = cairo_image_surface_get_data(s);
-            pixels.resize(static_cast<size_t>(width) * height);
-            for (int r = 0; r < height; ++r)
-                std::memcpy(&pixels[static_cast<size_t>(r) * width], data + r * stride, 4 * width);
-        }
-        cairo_surface_destroy(s);
-        return pixels;
+        return pngPixels(
+            [&] {
+                float d = 0.0f;
+                PERFIL(cols, x0, x1, rows, y0, y1, h.data(), d, 30.0f, azimuth, c.data(), kWords,
+                       work.data());
+            },
+            width, height);
     };
     auto near = [](uint32_t a, uint32_t b) {
         for (int shift = 0; shift < 24; shift += 8) {
@@ -524,3 +571,88 @@ TEST_F(FilledSurfaceTest, WallGridsAreHiddenExactlyWhereAFloatingSurfaceCoversTh
 }
 
 }  // namespace
+
+// A filled surface hides what lies behind every cell, filled or not: the lines it shows are
+// the lines of the wire frame of the same surface and view, pixel for pixel within 2 pixels
+// either way, whatever the mix of filled and unfilled (negative) codes.
+TEST_F(FilledSurfaceTest, UnfilledCellsHideTheLinesTheWireFrameHides)
+{
+    int width = 0, height = 0;
+    // The line pixels (dark in every channel) of what draw puts on a fresh picture.
+    auto linePixels = [&](const std::function<void()>& draw) {
+        std::vector<bool> dark;
+        for (const uint32_t v : pngPixels(draw, width, height))
+            dark.push_back((v & 255) < 128 && (v >> 8 & 255) < 128 && (v >> 16 & 255) < 128);
+        return dark;
+    };
+    // Line pixels of a with no line pixel of b within 2 pixels.
+    auto strays = [&](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (int r = 0; r < height; ++r) {
+            for (int c = 0; c < width; ++c) {
+                if (!a[static_cast<size_t>(r) * width + c]) continue;
+                bool found = false;
+                for (int rr = std::max(r - 2, 0); rr <= std::min(r + 2, height - 1); ++rr)
+                    for (int cc = std::max(c - 2, 0); cc <= std::min(c + 2, width - 1); ++cc)
+                        found = found || b[static_cast<size_t>(rr) * width + cc];
+                n += !found;
+            }
+        }
+        return n;
+    };
+    struct Shape {
+        const char* name;
+        int nx, ny;
+        std::function<float(float, float)> f;
+    };
+    const Shape shapes[] = {
+        {"hill", 6, 5,
+         [](float x, float y) {
+             return 4.0f * std::exp(-((x - 1.5f) * (x - 1.5f) + (y - 1.0f) * (y - 1.0f)));
+         }},
+        {"two hills", 17, 13,
+         [](float x, float y) {
+             return std::exp(-4.0f * ((x - 0.8f) * (x - 0.8f) + (y - 1.2f) * (y - 1.2f))) +
+                 0.8f * std::exp(-3.0f * ((x - 2.2f) * (x - 2.2f) + (y - 0.7f) * (y - 0.7f)));
+         }},
+    };
+    struct Mix {
+        const char* name;
+        float (*code)(int i, int j);
+    };
+    const Mix mixes[] = {
+        {"every code negative", [](int, int) { return -1.0f; }},
+        {"checkered", [](int i, int j) { return (i + j) % 2 == 0 ? -1.0f : 5.0f; }},
+        {"a filled band across", [](int, int j) { return j == 2 ? 17.0f : -3.0f; }},
+        {"every code filled", [](int i, int) { return i % 2 == 0 ? 5.0f : 17.0f; }},
+    };
+    const float views[][2] = {{30.0f, 35.0f}, {20.0f, 200.0f}, {45.0f, 290.0f}};
+    for (const Shape& shape : shapes) {
+        const std::vector<float> heights =
+            grid(shape.nx, shape.ny, 0.0f, 3.0f, 0.0f, 2.0f, shape.f);
+        for (const auto& view : views) {
+            const std::vector<bool> wire = linePixels([&] {
+                float d = 0.0f;
+                PERPRJ(shape.nx, 0.0f, 3.0f, shape.ny, 0.0f, 2.0f, heights.data(), d, view[0],
+                       view[1], kWords, work.data());
+            });
+            for (const Mix& mix : mixes) {
+                SCOPED_TRACE(std::string(shape.name) + ", " + mix.name + ", elevation " +
+                             std::to_string(view[0]) + " azimuth " + std::to_string(view[1]));
+                std::vector<float> cellCodes;
+                for (int j = 0; j + 1 < shape.ny; ++j)
+                    for (int i = 0; i + 1 < shape.nx; ++i) cellCodes.push_back(mix.code(i, j));
+                const std::vector<bool> filled = linePixels([&] {
+                    float d = 0.0f;
+                    PERFIL(shape.nx, 0.0f, 3.0f, shape.ny, 0.0f, 2.0f, heights.data(), d, view[0],
+                           view[1], cellCodes.data(), kWords, work.data());
+                });
+                ASSERT_EQ(filled.size(), wire.size());
+                EXPECT_GT(std::count(wire.begin(), wire.end(), true), 2000);
+                EXPECT_EQ(strays(filled, wire), 0);
+                EXPECT_EQ(strays(wire, filled), 0);
+            }
+        }
+    }
+    EXPECT_TRUE(reported().empty());
+}

@@ -441,6 +441,33 @@ TEST_F(RayVisibilityTest, UndersidesBandsAndLineSubsetsHideTheSame)
     }
 }
 
+// ---- Filled surfaces with unfilled cells ----------------------------------------------------
+
+// A filled surface whose cells are all unfilled draws their outlines alone, and every cell
+// hides what lies behind it: the lines drawn are the lines the eye sees of the surface.
+TEST_F(RayVisibilityTest, UnfilledCellsHideWhatLiesBehindThem)
+{
+    const int n = kShape.n;
+    const std::vector<float> codes(static_cast<size_t>((n - 1) * (n - 1)), -1.0f);
+    for (const Surface& surface : kSurfaces) {
+        const std::vector<float> z = grid(n, n, 0.0f, kShape.span, 0.0f, kShape.span, surface.f);
+        for (const View& view : kViews) {
+            const int wsize = n * n + 10 * n + 8 * 4000;
+            work_.assign(static_cast<size_t>(wsize), 0.0f);
+            float d = 0.0f;
+            tarv::errorLogClear();
+            capture();
+            PERFIL(n, 0.0f, kShape.span, n, 0.0f, kShape.span, z.data(), d, view.elevation,
+                   view.azimuth, codes.data(), wsize, work_.data());
+            const std::vector<Polyline> drawn = polylines(calls());
+            const Counts c = inspect(z, drawn, true, true);
+            SCOPED_TRACE(named(surface.name, view, c));
+            EXPECT_TRUE(reported().empty());
+            expectRight(c, true);
+        }
+    }
+}
+
 // ---- At the edge of the workspace -----------------------------------------------------------
 
 // Surfaces over [0, 10] x [0, 10]: a smooth bump, rolling hills and a ridge; heights within 2.
