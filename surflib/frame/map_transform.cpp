@@ -24,12 +24,20 @@ using namespace surflib;
 
 namespace {
 
+// The test of surfaceMapAreaLaidOut, here where the point conversions can have it inline.
+bool laidOut(const MapTransform& m, float eps)
+{
+    return m.mapWidth > eps && m.mapHeight > eps && m.scaleX != 0.0f && m.scaleY != 0.0f &&
+        m.factorX != 0.0f && m.factorY != 0.0f && std::isfinite(m.scaleX) &&
+        std::isfinite(m.scaleY);
+}
+
 // True once a map frame has laid the transform out with finite factors too, so that points
 // can be taken through it both ways.
-bool transformUsable()
+inline bool transformUsable()
 {
     const MapTransform& m = surfaceState.map;
-    return surfaceMapAreaLaidOut() && std::isfinite(m.factorX) && std::isfinite(m.factorY);
+    return laidOut(m, surfaceState.eps) && std::isfinite(m.factorX) && std::isfinite(m.factorY);
 }
 
 // Brings n points to the picture in place: normalised network coordinates (while a network
@@ -146,14 +154,7 @@ float surfacePictureToMapYGuarded(float Y)
     return surfaceNarrow(surfacePictureToMapYDouble(Y));
 }
 
-bool surfaceMapAreaLaidOut()
-{
-    const MapTransform& m = surfaceState.map;
-    const float eps = surfaceState.eps;
-    return m.mapWidth > eps && m.mapHeight > eps && m.scaleX != 0.0f && m.scaleY != 0.0f &&
-        m.factorX != 0.0f && m.factorY != 0.0f && std::isfinite(m.scaleX) &&
-        std::isfinite(m.scaleY);
-}
+bool surfaceMapAreaLaidOut() { return laidOut(surfaceState.map, surfaceState.eps); }
 
 // ---- Map polylines and fills ----------------------------------------------------------------
 
