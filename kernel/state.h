@@ -11,6 +11,7 @@
 //   fills.cpp     polygon, multi-polygon and box fills, hatching
 //   tiledfills.cpp  pieces of a tiled area joined into one path per colour
 //   coverage.cpp  those pieces on a raster, by the area they cover of each pixel
+//   guard.cpp     fill boundaries cut to the guard rectangle round the target
 //   markers.cpp   marker symbols
 //   device.cpp    devices, picture space, mapping, raster output, the private link
 //   paint.cpp     strokes, fills, markers and glyphs on the Cairo target, the palette
@@ -463,15 +464,16 @@ inline void deviceMapPoint(double x, double y, double& dx, double& dy)
     deviceMapPoint(state().device, x, y, dx, dy);
 }
 // Device units beyond the target still passed to Cairo, whose fixed-point arithmetic would
-// wrap coordinates much farther out.
+// wrap coordinates much farther out: the guard rectangle is the target widened by this much.
 constexpr double kDeviceFar = 1.0e5;
-// A kernel point as it goes into a fill path: mapped to device units, far points pulled in.
-inline void devicePathPoint(const DeviceState& d, double x, double y, double& dx, double& dy)
+inline bool insideGuard(const DeviceState& d, double x, double y)
 {
-    deviceMapPoint(d, x, y, dx, dy);
-    dx = std::clamp(dx, -kDeviceFar, d.targetWidth + kDeviceFar);
-    dy = std::clamp(dy, -kDeviceFar, d.targetHeight + kDeviceFar);
+    return x >= -kDeviceFar && x <= d.targetWidth + kDeviceFar && y >= -kDeviceFar &&
+        y <= d.targetHeight + kDeviceFar;
 }
+// The ring of n points (device units) cut to the guard rectangle, into `out` (empty when
+// nothing of it lies within): each point within encloses as often as before (guard.cpp).
+void guardRing(const DeviceState& d, const Point* p, size_t n, std::vector<Point>& out);
 double deviceScale();  // device units per kernel unit (mean of x and y)
 void deviceUpdateTransform();
 void deviceCloseAll();

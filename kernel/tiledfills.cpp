@@ -188,23 +188,37 @@ namespace {
 template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, PointAt at)
 {
     deviceFlushStroke();
-    static std::vector<Point> mapped;  // kept from call to call: a map fills many small pieces
+    static std::vector<Point> mapped, guarded;  // kept from call to call: a map fills many pieces
     mapped.resize(n);
+    bool inside = true;
     double lo = INFINITY, hi = -INFINITY;
     for (size_t k = 0; k < n; ++k) {
         const Point q = at(k);
-        devicePathPoint(d, q.x, q.y, mapped[k].x, mapped[k].y);
+        deviceMapPoint(d, q.x, q.y, mapped[k].x, mapped[k].y);
+        inside = inside && insideGuard(d, mapped[k].x, mapped[k].y);
         lo = std::min(lo, mapped[k].y);
         hi = std::max(hi, mapped[k].y);
     }
+    const std::vector<Point>* ring = &mapped;
+    if (!inside) {  // far points: the part within the guard rectangle, as exact as the rest
+        guardRing(d, mapped.data(), n, guarded);
+        if (guarded.size() < 3) return;
+        ring = &guarded;
+        lo = INFINITY;
+        hi = -INFINITY;
+        for (const Point& p : guarded) {
+            lo = std::min(lo, p.y);
+            hi = std::max(hi, p.y);
+        }
+    }
     TiledFills& t = d.tiled;
     FillGroup& g = groupOf(t, colour);
-    if (signedArea(mapped.data(), n) < 0.0)
-        g.points.insert(g.points.end(), mapped.rbegin(), mapped.rend());
-    else g.points.insert(g.points.end(), mapped.begin(), mapped.end());
-    g.sizes.push_back(n);
+    if (signedArea(ring->data(), ring->size()) < 0.0)
+        g.points.insert(g.points.end(), ring->rbegin(), ring->rend());
+    else g.points.insert(g.points.end(), ring->begin(), ring->end());
+    g.sizes.push_back(ring->size());
     g.rows.emplace_back(lo, hi);
-    t.points += n;
+    t.points += ring->size();
     if (t.points > kMaxWaiting) deviceFlushFills();
 }
 
