@@ -52,6 +52,7 @@ void emptyGroups(TiledFills& t)
         g.points.clear();
         g.sizes.clear();
         g.rows.clear();
+        g.simple = true;
         if (g.points.capacity() > kKeptPoints) {
             g.points.shrink_to_fit();
             g.sizes.shrink_to_fit();
@@ -190,17 +191,18 @@ template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, Poi
     deviceFlushStroke();
     static std::vector<Point> mapped, guarded;  // kept from call to call: a map fills many pieces
     mapped.resize(n);
-    bool inside = true;
-    double lo = INFINITY, hi = -INFINITY;
+    double lo = INFINITY, hi = -INFINITY, left = INFINITY, right = -INFINITY;
     for (size_t k = 0; k < n; ++k) {
         const Point q = at(k);
         deviceMapPoint(d, q.x, q.y, mapped[k].x, mapped[k].y);
-        inside = inside && insideGuard(d, mapped[k].x, mapped[k].y);
         lo = std::min(lo, mapped[k].y);
         hi = std::max(hi, mapped[k].y);
+        left = std::min(left, mapped[k].x);
+        right = std::max(right, mapped[k].x);
     }
     const std::vector<Point>* ring = &mapped;
-    if (!inside) {  // far points: the part within the guard rectangle, as exact as the rest
+    if (!insideGuard(d, left, lo) || !insideGuard(d, right, hi)) {
+        // Far points: the part within the guard rectangle, as exact as the rest.
         guardRing(d, mapped.data(), n, guarded);
         if (guarded.size() < 3) return;
         ring = &guarded;
@@ -218,6 +220,7 @@ template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, Poi
     else g.points.insert(g.points.end(), ring->begin(), ring->end());
     g.sizes.push_back(ring->size());
     g.rows.emplace_back(lo, hi);
+    g.simple = g.simple && t.unpromised == 0;
     t.points += ring->size();
     if (t.points > kMaxWaiting) deviceFlushFills();
 }
@@ -251,12 +254,22 @@ bool deviceTiling()
 
 void deviceFlushFills() { flushFills(true); }
 
-void beginTiledFills() { ++state().device.tiled.depth; }
+void beginTiledFills(bool simplePieces)
+{
+    TiledFills& t = state().device.tiled;
+    ++t.depth;
+    t.promised.push_back(simplePieces);
+    t.unpromised += !simplePieces;
+}
 
 void endTiledFills()
 {
     TiledFills& t = state().device.tiled;
-    if (t.depth > 0) --t.depth;
+    if (t.depth > 0) {
+        --t.depth;
+        t.unpromised -= !t.promised.back();
+        t.promised.pop_back();
+    }
     // Every drawing, and every look at the target, flushes the fills first: the stripes may go
     // on filling meanwhile.
     if (t.depth == 0) flushFills(false);

@@ -45,8 +45,39 @@ struct Expected {
     double share;
 };
 
-inline Expected expectedAt(const std::vector<Ring>& rings, int col, int row)
+// The rings that reach the pixel's square (any other winds round none of its points); `cut`
+// tells whether an edge of them passes through it (else they wind alike round all its points).
+inline std::vector<Ring> ringsAt(const std::vector<Ring>& rings, int col, int row, bool& cut)
 {
+    std::vector<Ring> out;
+    cut = false;
+    auto overlaps = [&](double x0, double x1, double y0, double y1) {
+        return x0 <= col + 1 && x1 >= col && y0 <= row + 1 && y1 >= row;
+    };
+    for (const Ring& r : rings) {
+        double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+        for (const Pt& p : r) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        if (!overlaps(x0, x1, y0, y1)) continue;
+        out.push_back(r);
+        for (size_t k = 0, j = r.size() - 1; k < r.size(); j = k++) {
+            cut = cut ||
+                overlaps(std::min(r[j].x, r[k].x), std::max(r[j].x, r[k].x),
+                         std::min(r[j].y, r[k].y), std::max(r[j].y, r[k].y));
+        }
+    }
+    return out;
+}
+
+inline Expected expectedAt(const std::vector<Ring>& all, int col, int row)
+{
+    bool cut;
+    const std::vector<Ring> rings = ringsAt(all, col, row, cut);
+    const double cx = col + 0.5, cy = row + 0.5, slack = 1.0 / 256.0;
+    const bool inside = winding(rings, cx, cy) != 0;
+    if (!cut) return {false, inside, inside ? 1.0 : 0.0};
     constexpr int kSamples = 64;
     int in = 0;
     for (int j = 0; j < kSamples; ++j) {
@@ -54,8 +85,6 @@ inline Expected expectedAt(const std::vector<Ring>& rings, int col, int row)
             in += winding(rings, col + (i + 0.5) / kSamples, row + (j + 0.5) / kSamples) != 0;
         }
     }
-    const double cx = col + 0.5, cy = row + 0.5, slack = 1.0 / 256.0;
-    const bool inside = winding(rings, cx, cy) != 0;
     const bool either = (winding(rings, cx, cy - slack) != 0) != inside ||
         (winding(rings, cx, cy + slack) != 0) != inside;
     return {either, inside, double(in) / (kSamples * kSamples)};
