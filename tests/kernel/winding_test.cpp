@@ -98,7 +98,7 @@ TEST_F(KernelTest, TiledRingsThatCrossOrOverlapFillByTheNonZeroRule)
     }
 }
 
-// Among the thousands of triangles of a map, a bow-tie and a star: the pieces go by their sums,
+// Among the thousands of triangles of a map, bow-ties and a star: the pieces go by their sums,
 // the rings that cross themselves by the rule.
 TEST_F(KernelTest, TiledRingsThatCrossThemselvesAmongManyPiecesFillByTheNonZeroRule)
 {
@@ -113,7 +113,9 @@ TEST_F(KernelTest, TiledRingsThatCrossThemselvesAmongManyPiecesFillByTheNonZeroR
     }
     ASSERT_GT(pieces.size() * 3, 4096u);
     pieces.push_back({{5.5, 30.2}, {45.5, 70.2}, {45.5, 30.2}, {5.5, 70.2}});
-    pieces.push_back(star(72.3, 52.6, 22.2));
+    // Going down and up once, yet its two sides cross: lobes above and below.
+    pieces.push_back({{50.2, 22.5}, {70.2, 22.5}, {50.2, 42.5}, {70.2, 42.5}});
+    pieces.push_back(star(72.3, 56.6, 18.2));
     Canvas canvas(kWidth, kHeight);
     kernelSetPictureSpace(0.0f, float(kWidth), 0.0f, float(kHeight));
     fillPieces(pieces);
