@@ -171,9 +171,16 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
     double pixelsHigh = ch * deviceScale(), pixelsWide = cw * deviceScale();
     if (!(cw > 0.0 && ch > 0.0) || pixelsHigh < 0.2 || pixelsHigh > 1.0e5 || pixelsWide > 1.0e5)
         return;
+    // A character's ink lies within two cells of where it is put: one far off the guard
+    // rectangle by more cannot show, and is left out before its place reaches Cairo's
+    // fixed-point arithmetic.  The text as a whole reaches its longest line farther.
+    const double cell = 2.0 * std::max(pixelsHigh, pixelsWide);
+    size_t longest = 0;
+    for (const std::string& l : lines) longest = std::max(longest, l.size());
     double dx, dy;
     deviceMapPoint(x, y, dx, dy);
-    double reach = (2.0 * static_cast<double>(lines.size()) * pixelsHigh) + pixelsWide * 1000.0;
+    const double reach = 2.0 * static_cast<double>(lines.size()) * pixelsHigh +
+        static_cast<double>(longest) * pixelsWide + cell;
     if (dx < -kDeviceFar - reach || dy < -kDeviceFar - reach ||
         dx > d.targetWidth + kDeviceFar + reach || dy > d.targetHeight + kDeviceFar + reach)
         return;
@@ -198,8 +205,14 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
         for (size_t k = 0; k < line.size(); ++k) {
             unsigned char c = static_cast<unsigned char>(line[k]);
             if (!d.glyphKnown[c] || c == ' ') continue;
-            glyphs.push_back({d.glyphs[c], start + static_cast<double>(k) * cw,
-                              2.0 * ch * static_cast<double>(l)});
+            const cairo_glyph_t g{d.glyphs[c], start + static_cast<double>(k) * cw,
+                                  2.0 * ch * static_cast<double>(l)};
+            double gx = g.x, gy = g.y;
+            cairo_user_to_device(cr, &gx, &gy);
+            if (gx < -kDeviceFar - cell || gy < -kDeviceFar - cell ||
+                gx > d.targetWidth + kDeviceFar + cell || gy > d.targetHeight + kDeviceFar + cell)
+                continue;
+            glyphs.push_back(g);
         }
     }
     if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
