@@ -11,6 +11,11 @@
 // Only the cells of a row that edges reach are summed one by one; between them the sums stay
 // as they are, and the pixels are filled or passed over as a run.
 //
+// The sums are the share covered where the rings wind once round what they cover, as pieces
+// that neither cross themselves nor overlap do.  Rings that may cross or overlap lay in only
+// the parts of their edges that bound the region they wind round (winding.cpp): the non-zero
+// rule.
+//
 // A pixel whose centre lies inside takes the colour whole; any other pixel the group reaches
 // takes it in the share covered, over what is there.  So pieces of two colours meeting on an
 // edge (filled one after the other, even in separate sections) leave no background between

@@ -184,6 +184,8 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
     if (dx < -kDeviceFar - reach || dy < -kDeviceFar - reach ||
         dx > d.targetWidth + kDeviceFar + reach || dy > d.targetHeight + kDeviceFar + reach)
         return;
+    const bool near =  // the whole text within the guard rectangle: no character is far off
+        insideGuard(d, dx - reach, dy - reach) && insideGuard(d, dx + reach, dy + reach);
     ensureFont();
     cairo_t* cr = d.cr;
     cairo_save(cr);
@@ -198,6 +200,13 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
     cairo_matrix_init_scale(&fm, cw / d.fontAdvance, ch / d.fontCapHeight);
     cairo_set_font_matrix(cr, &fm);
     deviceSetColour(cr, state().line.colour);
+    // Whether a character put at (gx, gy) of the text's own space may show.
+    auto mayShow = [&](double gx, double gy) {
+        if (near) return true;
+        cairo_user_to_device(cr, &gx, &gy);
+        return gx >= -kDeviceFar - cell && gy >= -kDeviceFar - cell &&
+            gx <= d.targetWidth + kDeviceFar + cell && gy <= d.targetHeight + kDeviceFar + cell;
+    };
     std::vector<cairo_glyph_t> glyphs;
     for (size_t l = 0; l < lines.size(); ++l) {
         const std::string& line = lines[l];
@@ -207,12 +216,7 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
             if (!d.glyphKnown[c] || c == ' ') continue;
             const cairo_glyph_t g{d.glyphs[c], start + static_cast<double>(k) * cw,
                                   2.0 * ch * static_cast<double>(l)};
-            double gx = g.x, gy = g.y;
-            cairo_user_to_device(cr, &gx, &gy);
-            if (gx < -kDeviceFar - cell || gy < -kDeviceFar - cell ||
-                gx > d.targetWidth + kDeviceFar + cell || gy > d.targetHeight + kDeviceFar + cell)
-                continue;
-            glyphs.push_back(g);
+            if (mayShow(g.x, g.y)) glyphs.push_back(g);
         }
     }
     if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
