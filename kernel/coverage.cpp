@@ -11,6 +11,11 @@
 // Only the cells of a row that edges reach are summed one by one; between them the sums stay
 // as they are, and the pixels are filled or passed over as a run.
 //
+// The sums are the share covered where the rings wind once round what they cover, as pieces
+// that neither cross themselves nor overlap do.  Rings that may cross or overlap lay in only
+// the parts of their edges that bound the region they wind round (winding.cpp): the non-zero
+// rule.
+//
 // A pixel whose centre lies inside takes the colour whole; any other pixel the group reaches
 // takes it in the share covered, over what is there.  So pieces of two colours meeting on an
 // edge (filled one after the other, even in separate sections) leave no background between
@@ -162,11 +167,46 @@ void addCrossing(const Pass& p, int row, double x, int sign)
     touch(p, row, c, c);
 }
 
-// One edge of a ring, from (x0, q0) to (x1, q1) (x in device units, heights in steps), into
-// the rows of the pass.  The edge is taken downwards whichever way it runs, so that an edge
-// shared by two pieces gives both the same places, and each row's part comes from the edge's
-// ends alone.  The centre line of a row counts the edges that cross it in [q0, q1), so that a
-// ring's point between two edges counts once.
+// The part between heights `from` and `to` of the edge from (x0, q0) down to (x1, q1) (x in
+// device units, heights in steps, q0 <= from < to <= q1) into the rows of the pass, adding
+// `sign` to the winding right of it.  Each row's part comes from the edge's ends alone.  The
+// centre line of a row counts the edges that cross it in [from, to), so that a ring's point
+// between two edges counts once.
+inline void addEdgePart(const Pass& p, double x0, int q0, double x1, int q1, int from, int to,
+                        int sign)
+{
+    const int top = p.first * kSteps, bottom = (p.first + p.count) * kSteps;
+    const int qa = std::max(from, top), qe = std::min(to, bottom);
+    if (qa >= qe) return;
+    constexpr int kHalf = kSteps / 2;  // a row's centre line, down from its top
+    // Worked out where asked only: most edges of a fine map lie within one row and cross no
+    // centre line, and need neither end moved nor the division.
+    auto xAt = [&](int q) {
+        return q == q0 ? x0 : (q == q1 ? x1 : x0 + (x1 - x0) * (q - q0) / (q1 - q0));
+    };
+    assert(qa >= 0 && qe > 0);
+    const int rowA = qa >> 8, rowE = (qe - 1) >> 8;  // both rows of the pass (kSteps is 256)
+    if (rowA == rowE) {                              // most edges of a fine map: within one row
+        addRowPart(p, rowA - p.first, xAt(qa), xAt(qe), qe - qa, sign);
+        const int centre = rowA * kSteps + kHalf;
+        if (qa <= centre && centre < qe) addCrossing(p, rowA - p.first, xAt(centre), sign);
+        return;
+    }
+    double xa = xAt(qa);
+    for (int row = rowA, q = qa; row <= rowE; ++row) {
+        const int next = std::min(qe, (row + 1) * kSteps);
+        const double xb = xAt(next);
+        addRowPart(p, row - p.first, xa, xb, next - q, sign);
+        const int centre = row * kSteps + kHalf;
+        if (qa <= centre && centre < qe) addCrossing(p, row - p.first, xAt(centre), sign);
+        q = next;
+        xa = xb;
+    }
+}
+
+// One edge of a ring, from (x0, q0) to (x1, q1), into the rows of the pass.  The edge is taken
+// downwards whichever way it runs, so that an edge shared by two pieces gives both the same
+// places.
 void addEdge(const Pass& p, double x0, int q0, double x1, int q1)
 {
     if (q0 == q1) return;  // level: it adds nothing
@@ -176,33 +216,7 @@ void addEdge(const Pass& p, double x0, int q0, double x1, int q1)
         std::swap(q0, q1);
         sign = -1;
     }
-    const int top = p.first * kSteps, bottom = (p.first + p.count) * kSteps;
-    if (q1 <= top || q0 >= bottom) return;
-    constexpr int kHalf = kSteps / 2;  // a row's centre line, down from its top
-    // Worked out where asked only: most edges of a fine map lie within one row and cross no
-    // centre line, and need neither end moved nor the division.
-    auto xAt = [&](int q) {
-        return q == q0 ? x0 : (q == q1 ? x1 : x0 + (x1 - x0) * (q - q0) / (q1 - q0));
-    };
-    const int qa = std::max(q0, top), qe = std::min(q1, bottom);
-    assert(qa >= 0 && qe > 0);
-    const int rowA = qa >> 8, rowE = (qe - 1) >> 8;  // both rows of the pass (kSteps is 256)
-    if (rowA == rowE) {                              // most edges of a fine map: within one row
-        addRowPart(p, rowA - p.first, xAt(qa), xAt(qe), qe - qa, sign);
-        const int centre = rowA * kSteps + kHalf;
-        if (q0 <= centre && centre < q1) addCrossing(p, rowA - p.first, xAt(centre), sign);
-        return;
-    }
-    double xa = xAt(qa);
-    for (int row = rowA, q = qa; row <= rowE; ++row) {
-        const int next = std::min(qe, (row + 1) * kSteps);
-        const double xb = xAt(next);
-        addRowPart(p, row - p.first, xa, xb, next - q, sign);
-        const int centre = row * kSteps + kHalf;
-        if (q0 <= centre && centre < q1) addCrossing(p, row - p.first, xAt(centre), sign);
-        q = next;
-        xa = xb;
-    }
+    addEdgePart(p, x0, q0, x1, q1, q0, q1, sign);
 }
 
 // A colour as Cairo puts it on a pixel: each channel to 16 bits, rounded, then its top byte.
@@ -331,11 +345,56 @@ void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRing
     }
 }
 
-void addRing(const Pass& p, const FillGroup& g, const CoverageRings& ix, size_t r)
+// How the rings of a group are laid in.  Pieces promised simple (traced bands) go by their
+// edges' sums, which is exact for them.  Other groups of no more points than kRuledPoints go
+// by the non-zero rule proper (winding.cpp): they cost little either way, and pieces of them
+// that overlap one another come out right too; in larger ones, which are the pieces of a map
+// that do not overlap, only a ring that may cross itself goes that way.
+enum class Laying { Sums, RingByRing, Rule };
+constexpr size_t kRuledPoints = 4096;
+
+Laying layingOf(const FillGroup& g)
+{
+    if (g.simple) return Laying::Sums;
+    return g.points.size() <= kRuledPoints ? Laying::Rule : Laying::RingByRing;
+}
+
+// The edges of the rings of one group that go by the rule within a pass, and the parts of them
+// that bound the region filled.  Each thread has its own.
+struct Ruled {
+    std::vector<WindingEdge> edges;
+    std::vector<BoundaryPart> parts;
+};
+Ruled& ruled()
+{
+    thread_local Ruled r;
+    return r;
+}
+
+// The edges of the ring (heights in steps) that reach the pass, kept for the rule.
+void keepRing(const Pass& p, const Point* pt, size_t n, std::vector<WindingEdge>& edges)
+{
+    const int top = p.first * kSteps, bottom = (p.first + p.count) * kSteps;
+    int qPrev = steps(pt[n - 1].y);
+    for (size_t j = 0, prev = n - 1; j < n; prev = j++) {
+        const int q = steps(pt[j].y);
+        const WindingEdge e = qPrev < q ? WindingEdge{pt[prev].x, pt[j].x, qPrev, q, 1}
+                                        : WindingEdge{pt[j].x, pt[prev].x, q, qPrev, -1};
+        if (q != qPrev && e.q1 > top && e.q0 < bottom) edges.push_back(e);
+        qPrev = q;
+    }
+}
+
+// Ring r of the group into the pass: its edges' sums, or kept for the rule.
+void addRing(const Pass& p, const FillGroup& g, const CoverageRings& ix, size_t r, Laying laying)
 {
     const Point* pt = g.points.data() + ix.start[r];
     const size_t n = g.sizes[r];
     assert(n > 0);
+    if (laying == Laying::Rule || (laying == Laying::RingByRing && !windsOnce(pt, n))) {
+        keepRing(p, pt, n, ruled().edges);
+        return;
+    }
     // Each point's height in steps worked out once, for both its edges.
     int qPrev = steps(pt[n - 1].y);
     for (size_t j = 0, prev = n - 1; j < n; prev = j++) {
@@ -345,18 +404,40 @@ void addRing(const Pass& p, const FillGroup& g, const CoverageRings& ix, size_t 
     }
 }
 
+// The edges kept for the rule into the pass: the parts that bound the region they wind round,
+// or, when they cross one another too often to sort out, the edges themselves.
+void addRuled(const Pass& p)
+{
+    Ruled& r = ruled();
+    if (r.edges.empty()) return;
+    const int top = p.first * kSteps, bottom = (p.first + p.count) * kSteps;
+    if (nonZeroBoundary(r.edges, top, bottom, kSteps, r.parts)) {
+        for (const BoundaryPart& b : r.parts) {
+            const WindingEdge& e = r.edges[b.edge];
+            addEdgePart(p, e.x0, e.q0, e.x1, e.q1, b.from, b.to, b.sign);
+        }
+    } else {
+        for (const WindingEdge& e : r.edges)
+            addEdgePart(p, e.x0, e.q0, e.x1, e.q1, e.q0, e.q1, e.sign);
+    }
+    r.edges.clear();
+}
+
 // The rings of the group that reach pass k, edge by edge.
 void addRings(const Pass& p, const FillGroup& g, const CoverageRings& ix, int k)
 {
+    const Laying laying = layingOf(g);
     if (ix.everyRing) {
         const double top = p.first, bottom = static_cast<double>(p.first) + p.count;
         for (size_t r = 0; r < g.sizes.size(); ++r) {
-            if (g.rows[r].second >= top && g.rows[r].first < bottom) addRing(p, g, ix, r);
+            if (g.rows[r].second >= top && g.rows[r].first < bottom) addRing(p, g, ix, r, laying);
         }
-        return;
+    } else {
+        const auto at = static_cast<size_t>(k);
+        for (size_t i = ix.passStart[at]; i < ix.passStart[at + 1]; ++i)
+            addRing(p, g, ix, ix.order[i], laying);
     }
-    const auto at = static_cast<size_t>(k);
-    for (size_t i = ix.passStart[at]; i < ix.passStart[at + 1]; ++i) addRing(p, g, ix, ix.order[i]);
+    addRuled(p);
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ void deviceMarker(double kx, double ky, int symbol)
     deviceFlushPending();
     double x, y;
     deviceMapPoint(kx, ky, x, y);
-    if (x < -kDeviceFar || y < -kDeviceFar || x > d.targetWidth + kDeviceFar ||
-        y > d.targetHeight + kDeviceFar)
-        return;
+    if (!insideGuard(d, x, y)) return;  // a marker's half size is at most a tenth of that
     double s = std::clamp(0.5 * std::fabs(static_cast<double>(state().text.height)) * deviceScale(),
                           1.0, 1.0e4);
     cairo_t* cr = d.cr;

@@ -4,7 +4,7 @@
 // together (every few thousand segments, and whenever an attribute changes or something else
 // is drawn).  Line segments are cut to the target widened by half the line's width before they
 // reach Cairo: what lies beyond cannot show, costs Cairo time, and far enough off would wrap
-// its fixed-point arithmetic (other shapes are kept within a wider box for that).  On a raster,
+// its fixed-point arithmetic (fills are cut to a wider box for that, guard.cpp).  On a raster,
 // runs of solid segments that stay within a fraction of a pixel of one line are merged before
 // they reach Cairo: a polyline of a million points across a thousand pixels then costs about
 // what its pixels cost, and looks the same.
@@ -321,17 +321,23 @@ bool clipSegment(const DeviceState& d, double margin, double& x0, double& y0, do
     return true;
 }
 
+// The rings as Cairo's path, each cut to the guard rectangle where it reaches beyond.
 void ringPath(cairo_t* cr, const std::vector<std::vector<Point>>& rings)
 {
     const DeviceState& d = state().device;
+    std::vector<Point> mapped, guarded;
     for (const auto& ring : rings) {
-        if (ring.empty()) continue;
+        mapped.resize(ring.size());
+        bool inside = true;
         for (size_t k = 0; k < ring.size(); ++k) {
-            double x, y;
-            devicePathPoint(d, ring[k].x, ring[k].y, x, y);
-            if (k == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
+            deviceMapPoint(d, ring[k].x, ring[k].y, mapped[k].x, mapped[k].y);
+            inside = inside && insideGuard(d, mapped[k].x, mapped[k].y);
         }
+        if (!inside) guardRing(d, mapped.data(), mapped.size(), guarded);
+        const std::vector<Point>& path = inside ? mapped : guarded;
+        if (path.empty()) continue;
+        cairo_move_to(cr, path[0].x, path[0].y);
+        for (size_t k = 1; k < path.size(); ++k) cairo_line_to(cr, path[k].x, path[k].y);
         cairo_close_path(cr);
     }
 }

@@ -11,6 +11,8 @@
 //   fills.cpp     polygon, multi-polygon and box fills, hatching
 //   tiledfills.cpp  pieces of a tiled area joined into one path per colour
 //   coverage.cpp  those pieces on a raster, by the area they cover of each pixel
+//   winding.cpp   the non-zero rule where rings cross or overlap, for coverage.cpp
+//   guard.cpp     fill boundaries cut to the guard rectangle round the target
 //   markers.cpp   marker symbols
 //   device.cpp    devices, picture space, mapping, raster output, the private link
 //   paint.cpp     strokes, fills, markers and glyphs on the Cairo target, the palette
@@ -27,8 +29,11 @@
 // - Inside a tiled section (tarvfills.h) solid fills of one boundary are kept and filled at
 //   the end of the section, or before anything else is drawn, one path per colour with every
 //   boundary turned the same way and the non-zero rule; on a raster the kernel fills them
-//   itself, each pixel in the share of it they cover and whole where they cover its centre.
-//   The call log is the same as without.
+//   itself, each pixel in the share of it they cover and whole where they cover its centre,
+//   by the non-zero rule also where rings cross or overlap (unless the section promised simple
+//   pieces).  The call log is the same as without.
+// - A fill reaching far off the target is cut to the target widened by kDeviceFar, in double
+//   precision, before it reaches a path: the pixels are the exact boundary's at any zoom.
 // - Fills and markers leave the current point where it was; lines, arcs, curves and text move
 //   it to their end.  A curve called with fewer than 2 points draws nothing and leaves the
 //   current point alone; 2 or more points that are all the same draw nothing and move it there.
@@ -205,9 +210,12 @@ struct FillGroup {
     std::vector<Point> points;  // the rings one after another, each turned the same way
     std::vector<size_t> sizes;  // points of each ring
     std::vector<std::pair<double, double>> rows;  // least and greatest y of each ring
+    bool simple = true;  // every ring came from a section that promised simple pieces
 };
 struct TiledFills {
     int depth = 0;                  // sections open
+    std::vector<bool> promised;     // for each, whether it promised simple pieces
+    int unpromised = 0;             // sections open that did not
     std::vector<FillGroup> groups;  // the first `used` wait; the rest keep their room for later
     size_t used = 0;
     size_t points = 0;    // points waiting in all groups
@@ -220,6 +228,30 @@ struct ImageRows {
     unsigned char* data = nullptr;
     int width = 0, height = 0, stride = 0;
 };
+
+// ---- the non-zero rule for rings that cross or overlap (winding.cpp) ----
+// Whether the ring, by itself, winds once round its inside and nowhere else (convex).
+bool windsOnce(const Point* p, size_t n);
+// An edge taken downwards, from height q0 to q1 > q0 (whole steps), x at both ends; `sign` is
+// the winding it adds to its right (+1, or -1 for an edge that ran upwards).
+struct WindingEdge {
+    double x0, x1;
+    int q0, q1;
+    int sign;
+};
+// The part from height `from` to `to` of edge `edge` bounds the non-zero region, which lies to
+// its right (sign 1) or to its left (-1).
+struct BoundaryPart {
+    uint32_t edge;
+    int from, to;
+    int sign;
+};
+// The parts of the edges, within heights top .. bottom (rows of rowSteps steps from top), that
+// bound the region round which they wind a number of times other than zero: laid in by their
+// sums, they fill it by the non-zero rule.  False when the edges cross one another too often
+// for the work allowed.
+bool nonZeroBoundary(const std::vector<WindingEdge>& edges, int top, int bottom, int rowSteps,
+                     std::vector<BoundaryPart>& parts);
 
 // What a coverage fill works in (coverage.cpp), kept from one fill to the next: rows of
 // width + 2 accumulator cells, left zero by each fill, and the rings of each group by the
@@ -463,15 +495,16 @@ inline void deviceMapPoint(double x, double y, double& dx, double& dy)
     deviceMapPoint(state().device, x, y, dx, dy);
 }
 // Device units beyond the target still passed to Cairo, whose fixed-point arithmetic would
-// wrap coordinates much farther out.
+// wrap coordinates much farther out: the guard rectangle is the target widened by this much.
 constexpr double kDeviceFar = 1.0e5;
-// A kernel point as it goes into a fill path: mapped to device units, far points pulled in.
-inline void devicePathPoint(const DeviceState& d, double x, double y, double& dx, double& dy)
+inline bool insideGuard(const DeviceState& d, double x, double y)
 {
-    deviceMapPoint(d, x, y, dx, dy);
-    dx = std::clamp(dx, -kDeviceFar, d.targetWidth + kDeviceFar);
-    dy = std::clamp(dy, -kDeviceFar, d.targetHeight + kDeviceFar);
+    return x >= -kDeviceFar && x <= d.targetWidth + kDeviceFar && y >= -kDeviceFar &&
+        y <= d.targetHeight + kDeviceFar;
 }
+// The ring of n points (device units) cut to the guard rectangle, into `out` (empty when
+// nothing of it lies within): each point within encloses as often as before (guard.cpp).
+void guardRing(const DeviceState& d, const Point* p, size_t n, std::vector<Point>& out);
 double deviceScale();  // device units per kernel unit (mean of x and y)
 void deviceUpdateTransform();
 void deviceCloseAll();

@@ -1,11 +1,14 @@
 // tarvfills.h - the private link between the libraries and the kernel for fills that tile an
 // area.  Not part of the public interface and not a kernel operation: nothing is logged.
 //
-// - beginTiledFills(): the fills that follow, until the matching endTiledFills, do not overlap
-//   one another (the bands of a contour map, filled piece by piece).  The kernel may then
-//   gather the solid pieces of one colour into one path and fill them together, so that pieces
-//   sharing an edge show no background along it on any device.  Sections nest; anything else
-//   drawn in a section is drawn after the pieces filled before it.
+// - beginTiledFills(simplePieces): the fills that follow, until the matching endTiledFills, do
+//   not overlap one another (the bands of a contour map, filled piece by piece).  The kernel may
+//   then gather the solid pieces of one colour into one path and fill them together, by the
+//   non-zero rule, so that pieces sharing an edge show no background along it on any device.
+//   simplePieces true promises besides that no piece's boundary crosses or overlaps itself (as
+//   traced bands never do): on a raster the kernel then fills them by their edges' signed areas
+//   alone, at no cost for the rule.  Sections nest; anything else drawn in a section is drawn
+//   after the pieces filled before it.
 // - endTiledFills(): ends the section; at the outermost end every gathered piece is drawn.
 #ifndef TARV_KERNEL_TARVFILLS_H
 #define TARV_KERNEL_TARVFILLS_H
@@ -17,7 +20,7 @@ TARV_API_BEGIN
 
 namespace tarv {
 
-void beginTiledFills();
+void beginTiledFills(bool simplePieces = false);
 void endTiledFills();
 
 }  // namespace tarv

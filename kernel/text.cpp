@@ -171,12 +171,21 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
     double pixelsHigh = ch * deviceScale(), pixelsWide = cw * deviceScale();
     if (!(cw > 0.0 && ch > 0.0) || pixelsHigh < 0.2 || pixelsHigh > 1.0e5 || pixelsWide > 1.0e5)
         return;
+    // A character's ink lies within two cells of where it is put: one far off the guard
+    // rectangle by more cannot show, and is left out before its place reaches Cairo's
+    // fixed-point arithmetic.  The text as a whole reaches its longest line farther.
+    const double cell = 2.0 * std::max(pixelsHigh, pixelsWide);
+    size_t longest = 0;
+    for (const std::string& l : lines) longest = std::max(longest, l.size());
     double dx, dy;
     deviceMapPoint(x, y, dx, dy);
-    double reach = (2.0 * static_cast<double>(lines.size()) * pixelsHigh) + pixelsWide * 1000.0;
+    const double reach = 2.0 * static_cast<double>(lines.size()) * pixelsHigh +
+        static_cast<double>(longest) * pixelsWide + cell;
     if (dx < -kDeviceFar - reach || dy < -kDeviceFar - reach ||
         dx > d.targetWidth + kDeviceFar + reach || dy > d.targetHeight + kDeviceFar + reach)
         return;
+    const bool near =  // the whole text within the guard rectangle: no character is far off
+        insideGuard(d, dx - reach, dy - reach) && insideGuard(d, dx + reach, dy + reach);
     ensureFont();
     cairo_t* cr = d.cr;
     cairo_save(cr);
@@ -191,6 +200,13 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
     cairo_matrix_init_scale(&fm, cw / d.fontAdvance, ch / d.fontCapHeight);
     cairo_set_font_matrix(cr, &fm);
     deviceSetColour(cr, state().line.colour);
+    // Whether a character put at (gx, gy) of the text's own space may show.
+    auto mayShow = [&](double gx, double gy) {
+        if (near) return true;
+        cairo_user_to_device(cr, &gx, &gy);
+        return gx >= -kDeviceFar - cell && gy >= -kDeviceFar - cell &&
+            gx <= d.targetWidth + kDeviceFar + cell && gy <= d.targetHeight + kDeviceFar + cell;
+    };
     std::vector<cairo_glyph_t> glyphs;
     for (size_t l = 0; l < lines.size(); ++l) {
         const std::string& line = lines[l];
@@ -198,8 +214,9 @@ void deviceText(const std::vector<std::string>& lines, double x, double y)
         for (size_t k = 0; k < line.size(); ++k) {
             unsigned char c = static_cast<unsigned char>(line[k]);
             if (!d.glyphKnown[c] || c == ' ') continue;
-            glyphs.push_back({d.glyphs[c], start + static_cast<double>(k) * cw,
-                              2.0 * ch * static_cast<double>(l)});
+            const cairo_glyph_t g{d.glyphs[c], start + static_cast<double>(k) * cw,
+                                  2.0 * ch * static_cast<double>(l)};
+            if (mayShow(g.x, g.y)) glyphs.push_back(g);
         }
     }
     if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));

@@ -52,6 +52,7 @@ void emptyGroups(TiledFills& t)
         g.points.clear();
         g.sizes.clear();
         g.rows.clear();
+        g.simple = true;
         if (g.points.capacity() > kKeptPoints) {
             g.points.shrink_to_fit();
             g.sizes.shrink_to_fit();
@@ -188,23 +189,39 @@ namespace {
 template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, PointAt at)
 {
     deviceFlushStroke();
-    static std::vector<Point> mapped;  // kept from call to call: a map fills many small pieces
+    static std::vector<Point> mapped, guarded;  // kept from call to call: a map fills many pieces
     mapped.resize(n);
-    double lo = INFINITY, hi = -INFINITY;
+    double lo = INFINITY, hi = -INFINITY, left = INFINITY, right = -INFINITY;
     for (size_t k = 0; k < n; ++k) {
         const Point q = at(k);
-        devicePathPoint(d, q.x, q.y, mapped[k].x, mapped[k].y);
+        deviceMapPoint(d, q.x, q.y, mapped[k].x, mapped[k].y);
         lo = std::min(lo, mapped[k].y);
         hi = std::max(hi, mapped[k].y);
+        left = std::min(left, mapped[k].x);
+        right = std::max(right, mapped[k].x);
+    }
+    const std::vector<Point>* ring = &mapped;
+    if (!insideGuard(d, left, lo) || !insideGuard(d, right, hi)) {
+        // Far points: the part within the guard rectangle, as exact as the rest.
+        guardRing(d, mapped.data(), n, guarded);
+        if (guarded.size() < 3) return;
+        ring = &guarded;
+        lo = INFINITY;
+        hi = -INFINITY;
+        for (const Point& p : guarded) {
+            lo = std::min(lo, p.y);
+            hi = std::max(hi, p.y);
+        }
     }
     TiledFills& t = d.tiled;
     FillGroup& g = groupOf(t, colour);
-    if (signedArea(mapped.data(), n) < 0.0)
-        g.points.insert(g.points.end(), mapped.rbegin(), mapped.rend());
-    else g.points.insert(g.points.end(), mapped.begin(), mapped.end());
-    g.sizes.push_back(n);
+    if (signedArea(ring->data(), ring->size()) < 0.0)
+        g.points.insert(g.points.end(), ring->rbegin(), ring->rend());
+    else g.points.insert(g.points.end(), ring->begin(), ring->end());
+    g.sizes.push_back(ring->size());
     g.rows.emplace_back(lo, hi);
-    t.points += n;
+    g.simple = g.simple && t.unpromised == 0;
+    t.points += ring->size();
     if (t.points > kMaxWaiting) deviceFlushFills();
 }
 
@@ -237,12 +254,22 @@ bool deviceTiling()
 
 void deviceFlushFills() { flushFills(true); }
 
-void beginTiledFills() { ++state().device.tiled.depth; }
+void beginTiledFills(bool simplePieces)
+{
+    TiledFills& t = state().device.tiled;
+    ++t.depth;
+    t.promised.push_back(simplePieces);
+    t.unpromised += !simplePieces;
+}
 
 void endTiledFills()
 {
     TiledFills& t = state().device.tiled;
-    if (t.depth > 0) --t.depth;
+    if (t.depth > 0) {
+        --t.depth;
+        t.unpromised -= !t.promised.back();
+        t.promised.pop_back();
+    }
     // Every drawing, and every look at the target, flushes the fills first: the stripes may go
     // on filling meanwhile.
     if (t.depth == 0) flushFills(false);

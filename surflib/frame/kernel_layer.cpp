@@ -139,7 +139,7 @@ void surfaceFillPolygons(int np, const float* counts, const float* x, const floa
     }
 }
 
-SurfaceTiledFills::SurfaceTiledFills() { tarv::beginTiledFills(); }
+SurfaceTiledFills::SurfaceTiledFills() { tarv::beginTiledFills(true); }
 
 SurfaceTiledFills::~SurfaceTiledFills() { tarv::endTiledFills(); }
 

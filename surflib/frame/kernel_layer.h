@@ -17,8 +17,9 @@ void surfaceSetFillCode(int code);
 // A vertex count given as a real: rounded half away from zero, 0 for no usable count.
 int surfaceVertexCount(float count);
 void surfaceFillPolygons(int np, const float* counts, const float* x, const float* y);
-// While one lives, the fills made tile an area: no two pieces overlap, so the kernel may fill
-// the pieces of one colour together as one path, and no seam shows where pieces meet.
+// While one lives, the fills made tile an area: no two pieces overlap, and no piece (a traced
+// band within a cell or triangle) crosses itself, so the kernel may fill the pieces of one
+// colour together as one path, by their edges alone, and no seam shows where pieces meet.
 class SurfaceTiledFills {
 public:
     SurfaceTiledFills();

@@ -1,6 +1,9 @@
 // Texts: control sequences, the five extent values, where drawing leaves the current point,
-// where glyphs land, used lengths.
+// where glyphs land, used lengths, long lines from far off.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "kernel_fixture.h"
@@ -163,6 +166,64 @@ TEST_F(KernelText, ControlCharacterRefusesAnEmptyText)
     EXPECT_EQ(c[1], ' ');
     kernelEnquireControlChar(c, 0);  // nothing to write into
     kernelEnquireControlChar(nullptr, 5);
+}
+
+// The pixels of a raster (0xRRGGBB, row by row).
+std::vector<uint32_t> pixelsOf(Canvas& canvas)
+{
+    kernelFlushOutput();
+    cairo_surface_t* s = canvas.surface();
+    std::vector<uint32_t> out;
+    for (int row = 0; row < cairo_image_surface_get_height(s); ++row) {
+        for (int col = 0; col < cairo_image_surface_get_width(s); ++col) {
+            uint32_t v;
+            std::memcpy(&v,
+                        cairo_image_surface_get_data(s) + row * cairo_image_surface_get_stride(s) +
+                            4 * col,
+                        4);
+            out.push_back(v & 0xFFFFFF);
+        }
+    }
+    return out;
+}
+
+// A long line starting far off, at every angle that carries it across the picture: the
+// characters that land on the picture look exactly as the same characters drawn from there.
+TEST_F(KernelText, LongLineFromFarOffShowsTheCharactersThatLandOnThePicture)
+{
+    kernelSetCharSize(100.0f, 100.0f);
+    const std::string line(31000, 'H');
+    const struct {
+        float angle, fromX, fromY;
+    } cases[] = {
+        {0.0f, -250000.0f, 300.0f},  // 2500 characters before the picture
+        {90.0f, 400.0f, -150000.0f},
+        {180.0f, 3.0e6f, 300.0f},  // 30000 characters after, past what Cairo holds in fixed point
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        kernelSetCharAngle(c.angle);
+        Canvas far;
+        kernelMovePen(c.fromX, c.fromY);
+        kernelDrawText(line.c_str(), static_cast<int>(line.size()));
+        const std::vector<uint32_t> fromFar = pixelsOf(far);
+        Canvas near;  // the characters from the last one before the picture on
+        const double a = c.angle * M_PI / 180.0;
+        const double before =
+            std::floor(std::max(std::fabs(c.fromX - 500.0), std::fabs(c.fromY - 375.0)) / 100.0) -
+            10.0;
+        kernelMovePen(static_cast<float>(c.fromX + before * 100.0 * std::cos(a)),
+                      static_cast<float>(c.fromY + before * 100.0 * std::sin(a)));
+        kernelDrawText(line.c_str(), 40);
+        const std::vector<uint32_t> fromNear = pixelsOf(near);
+        int differ = 0, inked = 0;
+        for (size_t k = 0; k < fromFar.size(); ++k) {
+            differ += fromFar[k] != fromNear[k];
+            inked += fromNear[k] != 0xFFFFFF;
+        }
+        EXPECT_GT(inked, 10000);
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 }  // namespace

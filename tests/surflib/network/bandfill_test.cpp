@@ -1,9 +1,13 @@
 // bandfill_test.cpp - band fills of networks read back from the kernel's fill calls: on a
 // plane every band fills exactly its strip, on a curved surface the bands together cover the
 // network once, excluded triangles stay empty, and the codes, band table, level list, limits
-// and refusals of FILTRI and ADTFIL.
+// and refusals of FILTRI and ADTFIL; a map zoomed far into one triangle, on a raster, against
+// the pieces the kernel was given.
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -626,4 +630,123 @@ TEST_F(NetworkBandFill, BandsOverARangeBeyondTheFloatsCoverTheNetworkOnce)
         }
         EXPECT_TRUE(guardsIntact());
     }
+}
+
+namespace {
+
+// The pieces a map handed to the kernel, each the current point followed by the fill's points
+// (picture units), with its colour.
+struct Piece {
+    int colour;
+    std::vector<double> x, y;
+};
+std::vector<Piece> piecesIn(const std::vector<std::string>& log)
+{
+    std::vector<Piece> out;
+    double px = 0.0, py = 0.0;
+    int colour = 1;
+    for (const std::string& l : log) {
+        if (netlog::startsWith(l, "kernelSetColour "))
+            colour = static_cast<int>(netlog::numbersIn(l.substr(16))[0]);
+        if (netlog::startsWith(l, "kernelMovePen ")) {
+            const std::vector<float> p = netlog::numbersIn(l.substr(13));
+            px = p[0];
+            py = p[1];
+        }
+        if (!netlog::startsWith(l, "kernelFillPolygon ")) continue;
+        const std::vector<float> v = netlog::numbersIn(l.substr(17));
+        const auto n = static_cast<size_t>(v.back());
+        const int pen = static_cast<int>(v[1]);
+        Piece piece{pen == 0 ? colour : pen, {px}, {py}};
+        for (size_t k = 0; k < n; ++k) {
+            piece.x.push_back(v[3 + k]);
+            piece.y.push_back(v[3 + n + k]);
+        }
+        out.push_back(piece);
+    }
+    return out;
+}
+
+// Whether (x, y) lies inside the piece (crossings of the ray to the right), and its distance
+// from the piece's edges, both worked out from the nearer end of each edge.
+bool insidePiece(const Piece& p, double x, double y, double& nearest)
+{
+    bool in = false;
+    for (size_t k = 0, j = p.x.size() - 1; k < p.x.size(); j = k++) {
+        const bool fromJ = std::fabs(p.x[j] - x) + std::fabs(p.y[j] - y) <=
+            std::fabs(p.x[k] - x) + std::fabs(p.y[k] - y);
+        const double ax = fromJ ? p.x[j] : p.x[k], ay = fromJ ? p.y[j] : p.y[k];
+        const double dx = (fromJ ? p.x[k] : p.x[j]) - ax, dy = (fromJ ? p.y[k] : p.y[j]) - ay;
+        const double t =
+            std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        nearest = std::min(nearest, std::hypot(ax + t * dx - x, ay + t * dy - y));
+        if ((p.y[j] > y) != (p.y[k] > y) && ax + (y - ay) * (dx / dy) > x) in = !in;
+    }
+    return in;
+}
+
+}  // namespace
+
+// A map window 20000 times smaller than the data (0.02 units of 400 onto 440 pixels) inside one
+// triangle, 44 units from its sides: the corners of the pieces lie a million pixels off the
+// picture and more.  Every pixel that lies
+// well within one piece takes that piece's colour.
+TEST_F(NetworkBandFill, ZoomedMapIsTrueToItsPiecesOnARaster)
+{
+    const std::vector<std::pair<float, float>> at{{0, 0},   {130, 10},  {270, -5},  {400, 0},
+                                                  {5, 150}, {140, 160}, {260, 140}, {395, 155},
+                                                  {0, 300}, {135, 290}, {265, 305}, {400, 300}};
+    std::vector<NetPoint> pts;
+    for (const auto& [x, y] : at) pts.push_back({x, y, x + 0.5f * y});  // a plane
+    build(pts);
+    TRIINT(0, 10, 1);
+    CONSWI(0);
+    const float heights[3] = {400.892f, 400.9f, 400.908f};  // the window: 400.885 to 400.915
+    CONDEF(3, heights);
+    const ScratchFolder folder("surflib_zoomed_");
+    const std::string png = folder.file("zoomed.png");
+    kernelSelectOutput(png.c_str(), static_cast<int>(png.size()));
+    kernelOpenDevice();
+    capture();
+    const int colours[4] = {2, 3, 4, 5};  // solid fills
+    FILTRI(305.97f, 305.99f, 189.83f, 189.85f, 3, 0, colours, 0, wsize, work.data());
+    const std::vector<Piece> pieces = piecesIn(calls());
+    kernelCloseDevice();
+    constexpr int kWidth = 1000, kHeight = 600;  // one picture unit a pixel
+    cairo_surface_t* raster = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_image_surface_get_width(raster), kWidth);
+    ASSERT_EQ(cairo_image_surface_get_height(raster), kHeight);
+    std::map<int, std::set<uint32_t>> found;  // by pen, of the pixels well within its pieces
+    int checked = 0;
+    const unsigned char* data = cairo_image_surface_get_data(raster);
+    const MapTransform& m = surfaceState.map;  // inside the frame, off its lines
+    for (int row = kHeight - static_cast<int>(m.originY + m.mapHeight) + 2;
+         row < kHeight - static_cast<int>(m.originY) - 2; ++row) {
+        for (int col = static_cast<int>(m.originX) + 2;
+             col < static_cast<int>(m.originX + m.mapWidth) - 2; ++col) {
+            const double x = col + 0.5, y = kHeight - (row + 0.5);
+            double nearest = INFINITY;
+            int pen = -1, within = 0;
+            for (const Piece& p : pieces) {
+                if (insidePiece(p, x, y, nearest)) {
+                    pen = p.colour;
+                    ++within;
+                }
+            }
+            if (within != 1 || nearest < 1.0) continue;
+            uint32_t v;
+            std::memcpy(&v, data + row * cairo_image_surface_get_stride(raster) + 4 * col, 4);
+            found[pen].insert(v & 0xFFFFFF);
+            ++checked;
+        }
+    }
+    cairo_surface_destroy(raster);
+    EXPECT_GT(checked, 150000);  // most of the map's 440 x 440 pixels
+    EXPECT_EQ(found.size(), 4u);
+    std::set<uint32_t> seen;
+    for (const auto& [pen, set] : found) {
+        EXPECT_EQ(set.size(), 1u) << "pen " << pen;
+        seen.insert(set.begin(), set.end());
+    }
+    EXPECT_EQ(seen.size(), found.size());
 }
