@@ -6,15 +6,15 @@
 // lowest level that matches lazily, which text needs; the levels below it give files up to
 // twice the size), so the file is written here: the rows are cut into a few bands compressed
 // side by side, each band a raw deflate stream ended on a byte boundary, and the bands joined
-// into the one zlib stream of the image data (the checksum combined from theirs).
+// into the one zlib stream of the image data (the checksum combined from theirs).  The bands
+// follow from the image's size alone, never from the threads at hand, so that a picture gives
+// the same file on any machine.
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "state.h"
@@ -24,8 +24,9 @@ namespace tarv {
 namespace {
 
 constexpr int kCompressionLevel = 4;
-constexpr int kMaxBands = 4;
-constexpr int kRowsPerBand = 64;         // fewer rows than this per band are not worth a thread
+constexpr size_t kBandBytes = size_t{1} << 18;  // raw image data a band holds at the least
+constexpr int kMaxBands = 8;
+constexpr int kMaxThreads = 8;           // each compressing a band holds a quarter of a megabyte
 constexpr size_t kChunkBytes = 1 << 20;  // image data per IDAT chunk
 
 struct Image {
@@ -100,20 +101,12 @@ void compressBand(const Image& im, Band& b)
     b.ok = ok;
 }
 
-// The bands side by side: the first on this thread, the others on threads of their own (or here
-// too when no thread can be had).
+// The bands side by side, on as many threads as the process may use and at most kMaxThreads.
 void compressBands(const Image& im, std::vector<Band>& bands)
 {
-    std::vector<std::thread> helpers;
-    for (size_t k = 1; k < bands.size(); ++k) {
-        try {
-            helpers.emplace_back(compressBand, std::cref(im), std::ref(bands[k]));
-        } catch (const std::system_error&) {
-            compressBand(im, bands[k]);
-        }
-    }
-    compressBand(im, bands[0]);
-    for (auto& t : helpers) t.join();
+    const int helpers = std::min(kMaxThreads, usableCores()) - 1;
+    shareWork(static_cast<int>(bands.size()), helpers,
+              [&](int k, int) { compressBand(im, bands[static_cast<size_t>(k)]); });
 }
 
 void put32(unsigned char* p, uint32_t v)
@@ -179,7 +172,10 @@ bool writePngFile(cairo_surface_t* surface, const char* fileName)
                    cairo_image_surface_get_height(surface),
                    cairo_image_surface_get_stride(surface)};
     if (im.data == nullptr || im.width <= 0 || im.height <= 0) return false;
-    int count = std::clamp(im.height / kRowsPerBand, 1, std::min(kMaxBands, usableCores()));
+    const size_t rowBytes = 1 + 3 * static_cast<size_t>(im.width);
+    const int count = static_cast<int>(
+        std::clamp<size_t>(rowBytes * static_cast<size_t>(im.height) / kBandBytes, 1,
+                           static_cast<size_t>(std::min(kMaxBands, im.height))));
     std::vector<Band> bands(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
         Band& b = bands[static_cast<size_t>(k)];
