@@ -26,9 +26,8 @@
 // - Multi-line text is justified line by line; after drawing, the current point is the end
 //   of the last line on its baseline.
 // - Inside a tiled section (tarvfills.h) solid fills of one boundary are kept and filled at
-//   the end of the section (on the kernel's own file, which no one sees meanwhile, possibly
-//   with those of later sections), or before anything else is drawn, one path per colour with
-//   every boundary turned the same way and the non-zero rule; on a raster the kernel fills them
+//   the end of the section, or before anything else is drawn, one path per colour with every
+//   boundary turned the same way and the non-zero rule; on a raster the kernel fills them
 //   itself, each pixel in the share of it they cover and whole where they cover its centre.
 //   The call log is the same as without.
 // - Fills and markers leave the current point where it was; lines, arcs, curves and text move
@@ -213,9 +212,8 @@ struct TiledFills {
     int depth = 0;                  // sections open
     std::vector<FillGroup> groups;  // the first `used` wait; the rest keep their room for later
     size_t used = 0;
-    size_t sectionFirst = 0;  // the groups of the open section are sectionFirst .. used - 1
-    size_t points = 0;        // points waiting in all groups
-    bool stripes = true;      // fill many points on a raster on several threads (off to compare)
+    size_t points = 0;    // points waiting in all groups
+    bool stripes = true;  // fill many points on a raster on several threads (off to compare)
 };
 
 // Rows of an image surface's pixels, each a native 32-bit word 0xAARRGGBB, for the fills that

@@ -6,8 +6,7 @@
 //   gather the solid pieces of one colour into one path and fill them together, so that pieces
 //   sharing an edge show no background along it on any device.  Sections nest; anything else
 //   drawn in a section is drawn after the pieces filled before it.
-// - endTiledFills(): ends the section; at the outermost end every gathered piece is drawn, or,
-//   on the kernel's own file, drawn before anything else is drawn or the file is written.
+// - endTiledFills(): ends the section; at the outermost end every gathered piece is drawn.
 #ifndef TARV_KERNEL_TARVFILLS_H
 #define TARV_KERNEL_TARVFILLS_H
 

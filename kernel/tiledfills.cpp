@@ -28,21 +28,13 @@ namespace {
 // Points kept waiting at most (about 32 MB); more are filled and the gathering starts again.
 constexpr size_t kMaxWaiting = size_t{1} << 21;
 
-// Points of ended sections left waiting at most.  On the kernel's own file, which no one sees
-// before it is written, the groups of a section that ends wait for those of the next, unless
-// anything else is drawn first, so that a map filled band by band in sections of its own is
-// filled in a few large batches rather than many small ones.  Each section keeps groups of its
-// own, filled after those before them, so that the pixels are those of filling each section
-// at its end.  A target that others show (a linked raster or page) is filled at once.
-constexpr size_t kFlushedPoints = size_t{1} << 18;
-
 // Room a group keeps from one section to the next, so that a map of many bands does not grow
 // its paths anew for each band.
 constexpr size_t kKeptPoints = size_t{1} << 18;
 
 FillGroup& groupOf(TiledFills& t, int colour)
 {
-    for (size_t k = t.sectionFirst; k < t.used; ++k) {
+    for (size_t k = 0; k < t.used; ++k) {
         if (t.groups[k].colour == colour) return t.groups[k];
     }
     if (t.used == t.groups.size()) t.groups.emplace_back();
@@ -65,7 +57,6 @@ void emptyGroups(TiledFills& t)
         }
     }
     t.used = 0;
-    t.sectionFirst = 0;
     t.points = 0;
 }
 
@@ -219,19 +210,13 @@ void resetTiledFills()
     t.stripes = true;
 }
 
-void beginTiledFills()
-{
-    TiledFills& t = state().device.tiled;
-    if (t.depth++ == 0) t.sectionFirst = t.used;
-}
+void beginTiledFills() { ++state().device.tiled.depth; }
 
 void endTiledFills()
 {
     TiledFills& t = state().device.tiled;
     if (t.depth > 0) --t.depth;
-    if (t.depth > 0) return;
-    const DeviceState& d = state().device;
-    if (t.points >= kFlushedPoints || d.crTarget != d.fileSurface) flushFills();
+    if (t.depth == 0) flushFills();
 }
 
 }  // namespace tarv

@@ -213,52 +213,6 @@ TEST_F(TiledFills, StripesOfARasterGiveThePixelsOfOneFill)
     }
 }
 
-// On the kernel's own file the pieces of a section that ends may wait for those of the next
-// sections; each section is still filled after the ones before it, as a raster others show
-// is, where each is filled at its end.  Two meshes in sections of their own, the second moved
-// off the pixel grid so that its red half lies over the blue half of the first.
-TEST_F(TiledFills, SectionsWaitingOnAFileGiveThePixelsOfEachFilledAtItsEnd)
-{
-    const auto draw = [] {
-        for (const float shift : {0.0f, kSide / 2 + 0.37f}) {
-            tarv::beginTiledFills();
-            fillMesh({kCells, kCells, kLeft + shift, kBottom + 0.61f, kSide, kSide / 2});
-            tarv::endTiledFills();
-        }
-    };
-    Canvas canvas;
-    draw();
-    kernelFlushOutput();
-    tarv::linkRasterTarget(nullptr);
-    const std::string name = path("sections.png");
-    kernelSelectOutput(name.c_str(), static_cast<int>(name.size()));
-    kernelOpenDevice();
-    draw();
-    kernelCloseDevice();
-    cairo_surface_t* file = cairo_image_surface_create_from_png(name.c_str());
-    ASSERT_EQ(cairo_surface_status(file), CAIRO_STATUS_SUCCESS);
-    cairo_surface_t* shown = canvas.surface();
-    int differ = 0, red = 0;
-    for (int row = 0; row < 750; ++row) {
-        for (int col = 0; col < 1000; ++col) {
-            uint32_t a, b;
-            std::memcpy(&a,
-                        cairo_image_surface_get_data(file) +
-                            row * cairo_image_surface_get_stride(file) + 4 * col,
-                        4);
-            std::memcpy(&b,
-                        cairo_image_surface_get_data(shown) +
-                            row * cairo_image_surface_get_stride(shown) + 4 * col,
-                        4);
-            differ += (a & 0xFFFFFF) != (b & 0xFFFFFF);
-            red += (a >> 16 & 0xFF) > 200 && (a >> 8 & 0xFF) < 40;  // colour 2
-        }
-    }
-    cairo_surface_destroy(file);
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(red, 2 * 250 * 250);  // the red halves of both meshes, whole
-}
-
 // Anything else drawn inside a section lands above the pieces filled before it, even when
 // later pieces of their colour come after it.
 TEST_F(TiledFills, WhatIsDrawnBetweenPiecesStaysAboveThePiecesBefore)
