@@ -28,11 +28,11 @@ test-sanitize: setup
 	@LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ctest --test-dir $(SANBUILD) --output-on-failure -j$(JOBS)
 
-# The tests that start threads (the kernel's stripe workers, driven by its own tests and the
+# The tests that start threads (the kernel's worker threads, driven by its own tests and the
 # surface library's band fills, the network's vertex gradient fits, and the program's spectrum
 # sums) under ThreadSanitizer; the first report of a race fails it.  Band-filled maps drawn in
 # turn to a raster run first in a program of their own, STRIPE_ROUNDS of them (about half a
-# second each), so that the stripe workers start as in a program that has drawn nothing before.
+# second each), so that the worker threads start as in a program that has drawn nothing before.
 # scripts/tsan.supp says what is not ours to mend.  Run without address randomisation: g++ 12's
 # ThreadSanitizer cannot lay out its shadow memory under the wider randomisation of newer Linux
 # kernels.

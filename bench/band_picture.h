@@ -1,5 +1,6 @@
 // band_picture.h - what the band-filled map benchmarks share: the fill codes of their bands,
-// a fresh PNG of the kernel's default picture space for every run, and a gridded map drawn.
+// a fresh PNG of the kernel's default picture space for every run, a gridded map drawn, and the
+// benchmark held to fewer of the processors it may use (tests/held_to_cores.h).
 #ifndef TARV_BENCH_BAND_PICTURE_H
 #define TARV_BENCH_BAND_PICTURE_H
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "tarvcore.h"
+#include "tests/held_to_cores.h"
 #include "tterrlib.h"
 
 namespace bench {

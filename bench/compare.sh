@@ -66,8 +66,15 @@ row "FILCON as above, with the contour lines" "$(ours terr_grid_bench BandFillsA
 # The waves of the many-level maps with 20 levels, which the picture shows apart everywhere.
 row "DRACON, 1000 x 1000 waves, 20 levels, to PNG" "$(ours terr_levels_bench WavyLinesOf20Levels)" \
     "matplotlib contour + savefig" "$(anchor mpl_contour.py lines "$runs" waves)" "0.33 or less"
-row "FILCON, 1000 x 1000 waves, 20 bands, to PNG" "$(ours terr_levels_bench WavyBandsOf20Levels)" \
-    "matplotlib contourf + savefig" "$(anchor mpl_contour.py bands "$runs" waves)" "0.5 or less"
+# The same bands on one core and on every core the benchmark may use: the threads must pay.
+one=$(ours terr_levels_bench WavyBandsOf20Levels/cores:1)
+all=$(ours terr_levels_bench WavyBandsOf20Levels/cores:0)
+waves=$(anchor mpl_contour.py bands "$runs" waves)
+row "FILCON, 1000 x 1000 waves, 20 bands, to PNG" "$all" \
+    "matplotlib contourf + savefig" "$waves" "0.33 or less"
+row "FILCON as above, held to one core" "$one" "matplotlib contourf + savefig" "$waves" ""
+awk -v a="$all" -v o="$one" 'BEGIN {
+  printf "FILCON waves on all cores / on one core: %.2f (goal 0.8 or less)\n", a / o }'
 fi
 # The scattered maps: from RANTRI to the closed device against matplotlib from the figure to
 # the saved file, its triangulation included.  The million-point maps take seconds a run, so
@@ -79,7 +86,7 @@ for size in 100000 1000000; do
   [ "$size" = 1000000 ] && n_runs=$large_runs
   lines=$(runs=$n_runs ours terr_network_bench "ScatteredMapToPng/$size/0")
   bands=$(runs=$n_runs ours terr_network_bench "ScatteredMapToPng/$size/1")
-  goal_lines="0.5 or less" goal_bands="0.5 or less"
+  goal_lines="0.5 or less" goal_bands="0.4 or less"
   [ "$size" = 1000000 ] && goal_lines="" && goal_bands="0.6 or less"
   row "DRATRI, $label points, 20 levels, to PNG" "$lines" \
       "matplotlib tricontour + savefig" "$(anchor mpl_tricontour.py lines "$size" "$n_runs")" \

@@ -6,7 +6,9 @@
 // follows what is drawn, not the count asked times the cells.  Beside them the common case,
 // 20 levels on nice steps of a 1000 x 1000 grid of the same waves, which the picture shows
 // apart everywhere: there the thinning must cost next to nothing (bench/compare.sh sets these
-// beside matplotlib's contour and contourf of the same grid).
+// beside matplotlib's contour and contourf of the same grid).  The bands of the common case are
+// drawn on one core and on every core the benchmark may use (argument 1 and 0), side by side:
+// the threads the kernel fills and writes the picture with must pay for themselves.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -76,6 +78,7 @@ void WavyLinesOf20Levels(benchmark::State& state)
 }
 void WavyBandsOf20Levels(benchmark::State& state)
 {
+    const HeldToCores held(static_cast<int>(state.range(0)));
     drawMap(state, Surface::Waves, 1000, true, 20);
 }
 
@@ -86,6 +89,6 @@ BENCHMARK(BandsOf200000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(WavyLinesOf200000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(WavyBandsOf200000Levels)->Unit(benchmark::kMillisecond);
 BENCHMARK(WavyLinesOf20Levels)->Unit(benchmark::kMillisecond);
-BENCHMARK(WavyBandsOf20Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(WavyBandsOf20Levels)->ArgName("cores")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -24,7 +24,7 @@
 // goes with the edges and the pixels they reach.
 //
 // Each row's sums depend on that row's edges alone, worked out from the edges' own ends, so
-// stripes of rows filled apart give the pixels of one fill of the whole raster.
+// passes of rows filled apart, on any threads, give the pixels of one fill of the whole raster.
 #include <algorithm>
 #include <bit>
 #include <cassert>
@@ -287,18 +287,17 @@ void paintRows(const Pass& p, int top, int bottom, const ImageRows& im, uint32_t
     }
 }
 
-// The rows first .. last - 1 of the image the rings of the group reach (an empty range when
-// none).
-std::pair<int, int> rowsReached(const FillGroup& g, int first, int last)
+// The rows of the image the rings of the group reach (an empty range when none).
+std::pair<int, int> rowsReached(const FillGroup& g, int height)
 {
     double lo = INFINITY, hi = -INFINITY;
     for (const std::pair<double, double>& r : g.rows) {
         lo = std::min(lo, r.first);
         hi = std::max(hi, r.second);
     }
-    if (!(lo <= hi)) return {first, first};
-    const double top = std::clamp(std::floor(lo) - 1.0, double(first), double(last));
-    const double bottom = std::clamp(std::ceil(hi) + 1.0, double(first), double(last));
+    if (!(lo <= hi)) return {0, 0};
+    const double top = std::clamp(std::floor(lo) - 1.0, 0.0, double(height));
+    const double bottom = std::clamp(std::ceil(hi) + 1.0, 0.0, double(height));
     return {static_cast<int>(top), static_cast<int>(bottom)};
 }
 
@@ -311,11 +310,16 @@ void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRing
 {
     const size_t n = g.sizes.size();
     ix.start.resize(n);
-    ix.span.resize(n);
     ix.passStart.assign(static_cast<size_t>(passes) + 1, 0);
     const double top = from, bottom = static_cast<double>(from) + double(passes) * rows;
     auto passOf = [&](double y) {
         return static_cast<int>((std::clamp(y, top, bottom - 1.0) - top) / rows);
+    };
+    // The passes ring r reaches: first .. last, none when last < first.
+    auto span = [&](size_t r) {
+        const std::pair<double, double> y = g.rows[r];
+        if (y.second < top || y.first >= bottom) return std::pair<int, int>{0, -1};
+        return std::pair<int, int>{passOf(y.first), passOf(y.second)};
     };
     const size_t most = 4 * n + (size_t{1} << 20);
     size_t at = 0, listed = 0;
@@ -323,24 +327,19 @@ void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRing
     for (size_t r = 0; r < n; ++r) {
         ix.start[r] = at;
         at += g.sizes[r];
-        const std::pair<double, double> y = g.rows[r];
-        if (y.second < top || y.first >= bottom) {
-            ix.span[r] = {0, -1};  // reaches no pass
-            continue;
-        }
-        ix.span[r] = {passOf(y.first), passOf(y.second)};
-        listed += static_cast<size_t>(ix.span[r].second - ix.span[r].first) + 1;
+        const auto [first, last] = span(r);
+        listed += static_cast<size_t>(last - first + 1);
         if (listed > most) ix.everyRing = true;
         if (ix.everyRing) continue;
-        for (int k = ix.span[r].first; k <= ix.span[r].second; ++k)
-            ++ix.passStart[static_cast<size_t>(k) + 1];
+        for (int k = first; k <= last; ++k) ++ix.passStart[static_cast<size_t>(k) + 1];
     }
     if (ix.everyRing) return;
     for (size_t k = 1; k < ix.passStart.size(); ++k) ix.passStart[k] += ix.passStart[k - 1];
     ix.order.resize(listed);
     ix.cursor.assign(ix.passStart.begin(), ix.passStart.end() - 1);
     for (size_t r = 0; r < n; ++r) {
-        for (int k = ix.span[r].first; k <= ix.span[r].second; ++k)
+        const auto [first, last] = span(r);
+        for (int k = first; k <= last; ++k)
             ix.order[ix.cursor[static_cast<size_t>(k)]++] = static_cast<uint32_t>(r);
     }
 }
@@ -442,45 +441,51 @@ void addRings(const Pass& p, const FillGroup& g, const CoverageRings& ix, int k)
 
 }  // namespace
 
-void coverageFill(const ImageRows& im, int first, int last, const TiledFills& t,
-                  CoverageScratch& scratch)
+int coverageIndex(const ImageRows& im, const TiledFills& t, CoverageIndex& ix)
 {
-    if (first >= last || im.width <= 0) return;
-    const size_t cells = rowCells(im.width), words = rowWords(im.width);
-    const int rows = static_cast<int>(std::clamp(kPassCells / static_cast<long long>(cells), 1LL,
-                                                 static_cast<long long>(last - first)));
-    if (scratch.width != im.width || scratch.rows < rows) {
-        scratch.cells.assign(cells * static_cast<size_t>(rows), CoverageCell{});
-        scratch.reach.assign(words * static_cast<size_t>(rows), 0);
-        scratch.width = im.width;
-        scratch.rows = rows;
-    }
+    ix.passes = 0;
+    if (im.width <= 0 || im.height <= 0) return 0;
+    // Rows of a pass: as many as kPassCells hold.
+    ix.rows = static_cast<int>(std::clamp(kPassCells / static_cast<long long>(rowCells(im.width)),
+                                          1LL, static_cast<long long>(im.height)));
     // Only the rows some ring reaches are worked through, for each group the rows its rings do.
-    std::vector<std::pair<int, int>> reached(t.used);
-    int from = last, to = first;
+    ix.reached.resize(t.used);
+    ix.from = im.height;
+    ix.to = 0;
     for (size_t k = 0; k < t.used; ++k) {
-        reached[k] = rowsReached(t.groups[k], first, last);
-        if (reached[k].first >= reached[k].second) continue;
-        from = std::min(from, reached[k].first);
-        to = std::max(to, reached[k].second);
+        ix.reached[k] = rowsReached(t.groups[k], im.height);
+        if (ix.reached[k].first >= ix.reached[k].second) continue;
+        ix.from = std::min(ix.from, ix.reached[k].first);
+        ix.to = std::max(ix.to, ix.reached[k].second);
     }
-    if (from >= to) return;
-    const int passes = (to - from + rows - 1) / rows;
-    if (scratch.rings.size() < t.used) scratch.rings.resize(t.used);
+    if (ix.from >= ix.to) return 0;
+    ix.passes = (ix.to - ix.from + ix.rows - 1) / ix.rows;
+    if (ix.rings.size() < t.used) ix.rings.resize(t.used);
     for (size_t k = 0; k < t.used; ++k)
-        indexRings(t.groups[k], from, rows, passes, scratch.rings[k]);
-    for (int k = 0; k < passes; ++k) {
-        const int at = from + k * rows;
-        const Pass p{
-            at,   std::min(rows, to - at), im.width, scratch.cells.data(), scratch.reach.data(),
-            words};
-        for (size_t g = 0; g < t.used; ++g) {
-            const int top = std::max(reached[g].first, at) - at;
-            const int bottom = std::min(reached[g].second, at + p.count) - at;
-            if (top >= bottom) continue;
-            addRings(p, t.groups[g], scratch.rings[g], k);
-            paintRows(p, top, bottom, im, pixelColour(t.groups[g].colour));
-        }
+        indexRings(t.groups[k], ix.from, ix.rows, ix.passes, ix.rings[k]);
+    return ix.passes;
+}
+
+void coveragePass(const ImageRows& im, const TiledFills& t, const CoverageIndex& ix, int pass,
+                  CoverageCells& cells)
+{
+    assert(pass >= 0 && pass < ix.passes);
+    const size_t width = rowCells(im.width), words = rowWords(im.width);
+    if (cells.width != im.width || cells.rows < ix.rows) {
+        cells.cells.assign(width * static_cast<size_t>(ix.rows), CoverageCell{});
+        cells.reach.assign(words * static_cast<size_t>(ix.rows), 0);
+        cells.width = im.width;
+        cells.rows = ix.rows;
+    }
+    const int at = ix.from + pass * ix.rows;
+    const Pass p{
+        at, std::min(ix.rows, ix.to - at), im.width, cells.cells.data(), cells.reach.data(), words};
+    for (size_t g = 0; g < t.used; ++g) {
+        const int top = std::max(ix.reached[g].first, at) - at;
+        const int bottom = std::min(ix.reached[g].second, at + p.count) - at;
+        if (top >= bottom) continue;
+        addRings(p, t.groups[g], ix.rings[g], pass);
+        paintRows(p, top, bottom, im, pixelColour(t.groups[g].colour));
     }
 }
 

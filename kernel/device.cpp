@@ -88,7 +88,6 @@ void dropContext()
     DeviceState& d = state().device;
     deviceFlushStroke();
     deviceFlushFills();
-    assert(d.stripes.idle());
     if (d.cr != nullptr) cairo_destroy(d.cr);
     d.cr = nullptr;
     d.crTarget = nullptr;
@@ -301,7 +300,6 @@ bool followTarget()
         deviceUpdateTransform();
         return false;
     }
-    assert(d.stripes.idle());  // dropContext waited for every stripe
     d.cr = cairo_create(target);
     d.crTarget = target;
     d.vector = vector;
@@ -534,7 +532,7 @@ namespace tarv {
 void resetState(bool libraryFlagsToo)
 {
     deviceCloseAll();
-    state().device.tiled = TiledFills{};
+    resetTiledFills();
     resetValues(libraryFlagsToo);
     deviceUpdateTransform();
 }

@@ -2,15 +2,12 @@
 // (routine name, library-open flags, error reporting) and the settings the platform fixes.
 #include "state.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <iostream>
-#include <thread>
 
 namespace tarv {
 
@@ -34,14 +31,6 @@ std::string routineInForce()
     std::string name = state().book.routineName;
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
-}
-
-int usableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 int textLength(const char* text, int length)

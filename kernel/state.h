@@ -17,6 +17,7 @@
 //   device.cpp    devices, picture space, mapping, raster output, the private link
 //   paint.cpp     strokes, fills, markers and glyphs on the Cairo target, the palette
 //   pngfile.cpp   the raster device's PNG file
+//   workers.cpp   the threads work is shared over
 //
 // Choices of this kernel that callers may notice (kept here because they are ours to make):
 // - Texts: a NUL byte ends a text whatever length is given; lengths are clamped to
@@ -106,12 +107,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "tarvcore.h"
+#include "tarvthreads.h"
 
 namespace tarv {
 
@@ -219,7 +221,7 @@ struct TiledFills {
     std::vector<FillGroup> groups;  // the first `used` wait; the rest keep their room for later
     size_t used = 0;
     size_t points = 0;    // points waiting in all groups
-    bool stripes = true;  // fill many points on a raster in stripes side by side (off to compare)
+    bool stripes = true;  // fill many points on a raster on several threads (off to compare)
 };
 
 // Rows of an image surface's pixels, each a native 32-bit word 0xAARRGGBB, for the fills that
@@ -253,9 +255,10 @@ struct BoundaryPart {
 bool nonZeroBoundary(const std::vector<WindingEdge>& edges, int top, int bottom, int rowSteps,
                      std::vector<BoundaryPart>& parts);
 
-// What a coverage fill works in (coverage.cpp), kept from one fill to the next: rows of
-// width + 2 accumulator cells, left zero by each fill, and the rings of each group by the
-// passes over the rows they reach.
+// What a coverage fill works in (coverage.cpp), kept from one fill to the next.  The rings of
+// each group are sorted once by the passes of rows they reach, which every thread then reads;
+// each thread lays the rings of a pass into rows of width + 2 accumulator cells of its own,
+// which it leaves zero.
 struct CoverageCell {
     uint32_t area = 0;  // signed area added to the pixel (wrapping, as whole numbers may)
     int32_t wind = 0;   // winding added at the pixel's centre
@@ -265,34 +268,23 @@ struct CoverageRings {
     std::vector<size_t> passStart;  // pass k's rings are order[passStart[k] .. passStart[k + 1])
     std::vector<uint32_t> order;
     std::vector<size_t> cursor;
-    std::vector<size_t> start;              // each ring's first point
-    std::vector<std::pair<int, int>> span;  // each ring's first and last pass
+    std::vector<size_t> start;  // each ring's first point
 };
-struct CoverageScratch {
+struct CoverageIndex {
+    int rows = 0;          // rows of a pass
+    int from = 0, to = 0;  // the rows some ring reaches; the passes start at `from`
+    int passes = 0;        // passes over them
+    std::vector<std::pair<int, int>> reached;  // of each group, the rows its rings reach
+    std::vector<CoverageRings> rings;          // of each group
+};
+struct CoverageCells {
     std::vector<CoverageCell> cells;
     std::vector<uint64_t> reach;  // the cells of each row that edges reached, a bit each
-    std::vector<CoverageRings> rings;
     int width = 0, rows = 0;
 };
-
-// The stripes of a raster being filled by worker threads while the caller goes on.  The
-// workers own `fills` and the rows of `image` they were given until finishStripes joins them;
-// the caller touches neither meanwhile.  The job is idle (no worker, no image) whenever the
-// target or its context changes: every such change fills what is pending first.
-struct StripeJob {
-    TiledFills fills;
-    std::vector<std::thread> workers;
-    std::vector<CoverageScratch> scratch;  // one for each stripe, the first for this thread too
-    ImageRows rows;                        // the pixels of `image`
-    cairo_surface_t* image = nullptr;
-    bool idle() const { return workers.empty() && image == nullptr; }
-    StripeJob() = default;
-    StripeJob(const StripeJob&) = delete;
-    StripeJob& operator=(const StripeJob&) = delete;
-    ~StripeJob()
-    {
-        for (std::thread& w : workers) w.join();
-    }
+struct CoverageScratch {
+    CoverageIndex index;
+    std::vector<CoverageCells> cells;  // one for each seat of the threads sharing the passes
 };
 
 // Where drawing goes, and the affine map from kernel units to device pixels/points.
@@ -338,7 +330,7 @@ struct DeviceState {
     double dashEndTravel = 0.0;             // and the length of the pattern there
     StrokeRun run;
     TiledFills tiled;
-    StripeJob stripes;  // tiled fills being filled in stripes (rasters only)
+    CoverageScratch coverage;  // what the fills on a raster work in
 };
 
 struct TraceState {
@@ -472,11 +464,15 @@ bool deviceTiling();
 bool deviceJoinPolygon(double x0, double y0, const float* x, const float* y, int count, int colour);
 // Fills the tiled pieces gathered so far (before anything else is drawn).
 void deviceFlushFills();
-// Fills the groups of t, in order, into rows first .. last - 1 of the image by the area each
-// covers of a pixel (coverage.cpp).  Reads nothing of the device state: the stripe workers
-// call it.
-void coverageFill(const ImageRows& im, int first, int last, const TiledFills& t,
-                  CoverageScratch& scratch);
+// Closes every tiled section and drops the pieces waiting, keeping the groups' room.
+void resetTiledFills();
+// The tiled pieces on a raster by the area each covers of a pixel (coverage.cpp), in passes
+// of rows that threads can fill side by side: coverageIndex sorts the rings of t's groups by
+// the passes they reach and gives the count of passes; coveragePass fills the groups, in
+// order, into the rows of one pass.  They read nothing of the device state.
+int coverageIndex(const ImageRows& im, const TiledFills& t, CoverageIndex& ix);
+void coveragePass(const ImageRows& im, const TiledFills& t, const CoverageIndex& ix, int pass,
+                  CoverageCells& cells);
 // What was drawn before goes onto the target before the next thing is drawn.
 void deviceFlushPending();
 // The current line's width on the target (device units) and a colour index put in force.
@@ -511,10 +507,12 @@ void deviceCloseAll();
 // Writes an image surface as a PNG file (fast compression); false when the file cannot be made.
 bool writePngFile(cairo_surface_t* surface, const char* fileName);
 
-// ---- threads ----
-// The processors this process may run on (its affinity mask: taskset, a container's CPU set),
-// which is what work split over threads can use; threads beyond them only take turns.
-int usableCores();
+// ---- threads (workers.cpp; usableCores in tarvthreads.h) ----
+// Runs work(item, seat) for every item 0 .. items - 1 on this thread and at most `helpers` of
+// the kernel's worker threads, each taking the next item when it is free; returns when all are
+// done.  Seat 0 is this thread, 1 .. helpers the workers: no two threads sit in one seat at a
+// time, so that each seat can keep scratch memory of its own.
+void shareWork(int items, int helpers, const std::function<void(int item, int seat)>& work);
 
 // ---- colour ----
 void paletteColour(int index, double& r, double& g, double& b);

@@ -11,14 +11,12 @@
 // is drawn, and when the device changes or is brought up to date.
 //
 // On a raster the kernel fills the groups itself, by the area they cover of each pixel
-// (coverage.cpp); many pieces are filled in stripes of rows side by side: a pixel's colour
-// depends only on the pieces over it, so the stripes together give what one fill of the whole
-// raster gives.
+// (coverage.cpp), in passes of rows that the kernel's worker threads share when the pieces are
+// many: a pixel's colour depends only on the pieces over it, so the passes together give what
+// one fill of the whole raster gives, on any number of threads.
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <system_error>
-#include <thread>
 
 #include "state.h"
 #include "tarvfills.h"
@@ -63,9 +61,10 @@ void emptyGroups(TiledFills& t)
     t.points = 0;
 }
 
-constexpr size_t kStripedPoints = 20000;  // fewer points than this are filled in one go
-constexpr int kRowsPerStripe = 64;        // fewer rows than this are not worth a thread
-constexpr int kMaxStripes = 8;
+// Points a thread fills at the least: the passes of fewer are shared among fewer threads, and
+// a small map is filled on the calling thread alone.  A thread taking part costs about as much
+// as filling a few thousand points.
+constexpr size_t kPointsPerThread = 8192;
 
 // The target's pixels when it is an image surface of 32-bit pixels lying one to one under the
 // device units, brought up to date for writing; false for any other target.
@@ -88,53 +87,21 @@ bool imageRows(const DeviceState& d, ImageRows& im)
     return im.data != nullptr;
 }
 
-// Waits for the stripes in flight, if any; their pixels are on the raster after it.
-void finishStripes(StripeJob& job)
+// Fills the groups into the image, pass by pass, on as many threads as their points pay for.
+// Each pass is rows of its own, so the passes may be filled in any order and side by side.
+void fillImage(DeviceState& d, const ImageRows& im, const TiledFills& t)
 {
-    for (std::thread& w : job.workers) w.join();
-    job.workers.clear();
-    if (job.image != nullptr) cairo_surface_mark_dirty(job.image);
-    job.image = nullptr;
-    emptyGroups(job.fills);
-}
-
-// Fills the groups into the image: in one go on this thread, or, when there are rows and points
-// enough to share, in stripes side by side, waited for when asked.  The groups go to the
-// stripes, t keeps empty ones.
-void fillImage(DeviceState& d, const ImageRows& im, TiledFills& t, bool wait)
-{
-    StripeJob& job = d.stripes;
-    assert(job.idle());
-    const int count = t.stripes && t.points >= kStripedPoints
-        ? std::clamp(im.height / kRowsPerStripe, 1, std::min(kMaxStripes, usableCores()))
-        : 1;
-    if (job.scratch.size() < static_cast<size_t>(count)) job.scratch.resize(count);
-    if (count < 2) {
-        coverageFill(im, 0, im.height, t, job.scratch[0]);
-        cairo_surface_mark_dirty(d.crTarget);
-        return;
-    }
-    std::swap(job.fills.groups, t.groups);
-    job.fills.used = t.used;
-    job.fills.points = t.points;
-    t.used = 0;
-    t.points = 0;
-    job.image = d.crTarget;
-    job.rows = im;  // the workers read it after this call returns
-    for (int k = wait ? 1 : 0; k < count; ++k) {
-        const int first = im.height * k / count, last = im.height * (k + 1) / count;
-        CoverageScratch& scratch = job.scratch[static_cast<size_t>(k)];
-        try {
-            job.workers.emplace_back(coverageFill, std::cref(job.rows), first, last,
-                                     std::cref(job.fills), std::ref(scratch));
-        } catch (const std::system_error&) {
-            coverageFill(im, first, last, job.fills, scratch);
-        }
-    }
-    if (wait) {
-        coverageFill(im, 0, im.height / count, job.fills, job.scratch[0]);
-        finishStripes(job);
-    }
+    CoverageScratch& scratch = d.coverage;
+    const int passes = coverageIndex(im, t, scratch.index);
+    if (passes == 0) return;  // no ring reaches the image
+    const size_t wanted = t.stripes ? t.points / kPointsPerThread : 1;
+    const int threads = static_cast<int>(
+        std::clamp<size_t>(wanted, 1, static_cast<size_t>(std::min(passes, usableCores()))));
+    if (scratch.cells.size() < static_cast<size_t>(threads)) scratch.cells.resize(threads);
+    shareWork(passes, threads - 1, [&](int pass, int seat) {
+        coveragePass(im, t, scratch.index, pass, scratch.cells[static_cast<size_t>(seat)]);
+    });
+    cairo_surface_mark_dirty(d.crTarget);
 }
 
 // Fills the groups as paths on any other target, one path a colour.
@@ -154,17 +121,15 @@ void fillPaths(cairo_t* cr, const TiledFills& t)
     }
 }
 
-// Fills what the groups hold; waits for it to be on the target unless told that the caller
-// draws nothing before the next flush.
-void flushFills(bool wait)
+// Fills what the groups hold onto the target.
+void flushFills()
 {
     DeviceState& d = state().device;
-    finishStripes(d.stripes);
     TiledFills& t = d.tiled;
     if (t.used == 0) return;
     if (d.cr != nullptr) {
         ImageRows im;
-        if (imageRows(d, im)) fillImage(d, im, t, wait);
+        if (imageRows(d, im)) fillImage(d, im, t);
         else fillPaths(d.cr, t);
     }
     emptyGroups(t);
@@ -252,7 +217,17 @@ bool deviceTiling()
     return d.tiled.depth > 0 && d.cr != nullptr;
 }
 
-void deviceFlushFills() { flushFills(true); }
+void deviceFlushFills() { flushFills(); }
+
+void resetTiledFills()
+{
+    TiledFills& t = state().device.tiled;
+    emptyGroups(t);
+    t.depth = 0;
+    t.promised.clear();
+    t.unpromised = 0;
+    t.stripes = true;
+}
 
 void beginTiledFills(bool simplePieces)
 {
@@ -270,9 +245,7 @@ void endTiledFills()
         t.unpromised -= !t.promised.back();
         t.promised.pop_back();
     }
-    // Every drawing, and every look at the target, flushes the fills first: the stripes may go
-    // on filling meanwhile.
-    if (t.depth == 0) flushFills(false);
+    if (t.depth == 0) flushFills();
 }
 
 }  // namespace tarv

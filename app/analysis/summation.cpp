@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "tarvthreads.h"
+
 namespace {
 
 constexpr int kAnchorStep = 64;
@@ -63,10 +65,9 @@ void spectrumSumsPlain(const double* X, int n, double dw, int kFirst, int kLast,
 void spectrumSums(const double* X, int n, double dw, int kLast, double* A, double* B)
 {
     if (kLast < 1) return;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     // Small transforms are not worth a thread.
-    const int threads = static_cast<int>(
-        std::min<long long>({cores, kLast, 1 + static_cast<long long>(n) * kLast / 200000}));
+    const int threads = static_cast<int>(std::min<long long>(
+        {tarv::usableCores(), kLast, 1 + static_cast<long long>(n) * kLast / 200000}));
     auto work = [&](int first) {
         for (int k = first; k <= kLast; k += threads) sumsOfFrequency(X, n, k * dw, A[k], B[k]);
     };

@@ -28,6 +28,7 @@
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/point_rows.h"
+#include "tarvthreads.h"
 
 using namespace surflib;
 
@@ -480,8 +481,7 @@ std::unique_ptr<float[]> allCentroidFits(const FitSetup& setup, float* work,
     const int T = surfaceState.network.triangleCount;
     auto grads = std::make_unique_for_overwrite<float[]>(static_cast<size_t>(T) * 6);
     ok.resize(static_cast<size_t>(T));
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = std::clamp(T / kTrianglesPerThread, 1, std::min(cores, 8));
+    const int threads = std::clamp(T / kTrianglesPerThread, 1, std::min(tarv::usableCores(), 8));
     float* spare = networkSpare(work);
     assert(spare >= work + surfaceState.network.triangleStart - 1 +
                static_cast<size_t>(kNetworkTriangleColumns) * 2 * surfaceState.network.capacity);

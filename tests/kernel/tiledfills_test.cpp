@@ -156,11 +156,11 @@ TEST_F(TiledFills, RasterisedFilesShowNoBackgroundBetweenPiecesOfOneColour)
     }
 }
 
-// Many pieces on a raster are filled in stripes of rows side by side, which go on while the
-// caller does, or are waited for when the section is flushed before its end; the pixels are
-// those of one fill of the whole raster, also where pieces cross from one stripe into the next,
-// and a line drawn right after the section lies above them.  A mesh over the whole raster
-// leaves no pixel of the background in any stripe, the first and last among them.
+// Many pieces on a raster are filled in passes of rows that the kernel's worker threads share,
+// at the section's end or when it is flushed before its end; the pixels are those of one fill
+// of the whole raster on one thread, also where pieces cross from one pass into the next, and
+// a line drawn right after the section lies above them.  A mesh over the whole raster
+// leaves no pixel of the background in any pass, the first and last among them.
 TEST_F(TiledFills, StripesOfARasterGiveThePixelsOfOneFill)
 {
     struct Case {

@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "contour_test_util.h"
+#include "held_to_cores.h"
 #include "plain_map_test.h"
 #include "frame/state.h"
 #include "tterrlib.h"
@@ -408,10 +411,9 @@ TEST_F(BandFillTest, ErrorsOfFilledMaps)
     }
 }
 
-// A map of many pieces on a raster: the kernel fills its bands in stripes of rows on threads of
-// its own while the routine goes on to the contour lines.  The picture shows no background
-// anywhere inside the map (the rows where stripes meet among them), and the lines lie above the
-// bands.
+// A map of many pieces on a raster: the kernel fills its bands in passes of rows shared among
+// threads of its own.  The picture shows no background anywhere inside the map (the rows where
+// passes meet among them), and the lines lie above the bands.
 TEST_F(BandFillTest, ManyPiecesOnARasterLeaveNoBackgroundInTheMap)
 {
     const ScratchFolder folder("surflib_bands_");
@@ -450,12 +452,12 @@ TEST_F(BandFillTest, ManyPiecesOnARasterLeaveNoBackgroundInTheMap)
     EXPECT_GT(line, 20000);
 }
 
-// Maps of many pieces drawn to a raster one after another, each filled in stripes on threads
+// Maps of many pieces drawn to a raster one after another, each filled in passes on threads
 // of the kernel's own: every map gives the pixels of the first.  Two maps here; the thread
 // check (make test-thread) runs this test alone in a program of its own with many more
-// (TARV_STRIPE_ROUNDS), so that the stripe workers start as a program's first do, with
-// nothing made before them, and those of many maps run side by side.  The bands of
-// sin(xy / 2) cross the stripes' edges in many places.
+// (TARV_STRIPE_ROUNDS), so that the worker threads start as a program's first do, with
+// nothing made before them, and serve many maps in turn.  The bands of sin(xy / 2) cross the
+// passes' edges in many places.
 TEST_F(BandFillTest, MapsDrawnInTurnOnARasterGiveTheSamePixels)
 {
     const char* asked = std::getenv("TARV_STRIPE_ROUNDS");
@@ -482,6 +484,33 @@ TEST_F(BandFillTest, MapsDrawnInTurnOnARasterGiveTheSamePixels)
         ASSERT_TRUE(pixels == first) << "map " << k;
     }
     EXPECT_TRUE(reported().empty());
+}
+
+// The same map written by a process held to one processor and by one that may use them all:
+// the kernel fills it and compresses its file on as many threads as it may use, yet the files
+// are the same to the byte.
+TEST_F(BandFillTest, AMapGivesTheSameFileOnOneCoreAndOnAll)
+{
+    const ScratchFolder folder("surflib_cores_");
+    const int n = 151, bands = 4, codes[bands + 1] = {2, 3, 4, 5, 6};
+    const auto z = grid(n, n, 12, 12, [](float x, float y) { return std::sin(0.5f * x * y); });
+    work.assign(3 * n * n + 2000, 0.0f);
+    std::string files[2];
+    for (const int cores : {1, 0}) {
+        const HeldToCores held(cores);
+        if (held.available() < 2) GTEST_SKIP() << "one processor: nothing to compare";
+        const std::string png = folder.file(cores == 1 ? "one.png" : "all.png");
+        kernelSelectOutput(png.c_str(), static_cast<int>(png.size()));
+        kernelOpenDevice();
+        FILCON(n, 0.0f, 12.0f, n, 0.0f, 12.0f, z.data(), bands, 0, codes, 0,
+               static_cast<int>(work.size()), work.data());
+        kernelCloseDevice();
+        std::ifstream in(png, std::ios::binary);
+        files[cores == 1 ? 0 : 1].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_TRUE(reported().empty());
+    ASSERT_GT(files[0].size(), 1000u);
+    EXPECT_TRUE(files[0] == files[1]) << files[0].size() << " and " << files[1].size() << " bytes";
 }
 
 TEST_F(BandFillTest, ContourLinesOverTheBandsAndAddedContours)
