@@ -40,9 +40,9 @@ namespace tarv {
 
 namespace {
 
-constexpr int kSteps = 256;  // heights are whole steps of 1/kSteps of a pixel
-static_assert(kSteps == 1 << 8);
-constexpr int kFull = kSteps * 256;  // the area of a whole pixel
+// The heights a fill meets, biased, stay positive (see steps below).
+static_assert((kDeviceFar + kLargestImageSide + 1.0) * kSteps < kStepBias,
+              "the step bias covers every height within the guard rectangle");
 
 // Accumulator cells in one pass (8 bytes each): a quarter of a megabyte, which stays in the
 // processor's nearer caches while the edges are laid in.
@@ -76,9 +76,9 @@ void touch(const Pass& p, int row, int from, int to)
 // that the biased value stays positive and the cast rounds it down.
 int steps(double y)
 {
-    constexpr double kBias = 1 << 26;
+    constexpr double kBias = kStepBias;
     assert(y > -kBias / kSteps && y < kBias / kSteps);
-    return static_cast<int>(y * kSteps + (kBias + 0.5)) - static_cast<int>(kBias);
+    return static_cast<int>(y * kSteps + (kBias + 0.5)) - kStepBias;
 }
 
 // The share of a pixel right of an upright edge at distance v left of the pixel's right side is
@@ -185,8 +185,8 @@ inline void addEdgePart(const Pass& p, double x0, int q0, double x1, int q1, int
         return q == q0 ? x0 : (q == q1 ? x1 : x0 + (x1 - x0) * (q - q0) / (q1 - q0));
     };
     assert(qa >= 0 && qe > 0);
-    const int rowA = qa >> 8, rowE = (qe - 1) >> 8;  // both rows of the pass (kSteps is 256)
-    if (rowA == rowE) {                              // most edges of a fine map: within one row
+    const int rowA = qa >> kStepBits, rowE = (qe - 1) >> kStepBits;  // both rows of the pass
+    if (rowA == rowE) {  // most edges of a fine map: within one row
         addRowPart(p, rowA - p.first, xAt(qa), xAt(qe), qe - qa, sign);
         const int centre = rowA * kSteps + kHalf;
         if (qa <= centre && centre < qe) addCrossing(p, rowA - p.first, xAt(centre), sign);
@@ -296,6 +296,8 @@ std::pair<int, int> rowsReached(const FillGroup& g, int height)
         hi = std::max(hi, r.second);
     }
     if (!(lo <= hi)) return {0, 0};
+    // A row more each way: the rings' heights are kept unrounded, and a height within half a
+    // step of a row's edge is rounded into the row beyond it.
     const double top = std::clamp(std::floor(lo) - 1.0, 0.0, double(height));
     const double bottom = std::clamp(std::ceil(hi) + 1.0, 0.0, double(height));
     return {static_cast<int>(top), static_cast<int>(bottom)};
@@ -321,6 +323,10 @@ void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRing
         if (y.second < top || y.first >= bottom) return std::pair<int, int>{0, -1};
         return std::pair<int, int>{passOf(y.first), passOf(y.second)};
     };
+    // The lists may hold four entries a ring, and a million besides, so that a group of few
+    // rings, however tall, is still listed: past that, building and holding the lists would cost
+    // more than letting each pass look at every ring, which passes over one it does not reach at
+    // the cost of a comparison.
     const size_t most = 4 * n + (size_t{1} << 20);
     size_t at = 0, listed = 0;
     ix.everyRing = false;

@@ -5,7 +5,7 @@
 //   state.cpp     start values, bookkeeping, settings, table entries, errors
 //   trace.cpp     the call log (in process and the .trace device)
 //   lines.cpp     current point, lines, arcs, line attributes
-//   text.cpp      text attributes, control sequences, metrics, drawing text
+//   text.cpp      text attributes, control sequences, metrics, drawing text and its glyphs
 //   numbers.cpp   number formatting and number drawing
 //   curves.cpp    smooth curves, cubic splines, Akima curves
 //   fills.cpp     polygon, multi-polygon and box fills, hatching
@@ -13,9 +13,10 @@
 //   coverage.cpp  those pieces on a raster, by the area they cover of each pixel
 //   winding.cpp   the non-zero rule where rings cross or overlap, for coverage.cpp
 //   guard.cpp     fill boundaries cut to the guard rectangle round the target
-//   markers.cpp   marker symbols
+//   markers.cpp   marker symbols, drawn on the Cairo target
 //   device.cpp    devices, picture space, mapping, raster output, the private link
-//   paint.cpp     strokes, fills, markers and glyphs on the Cairo target, the palette
+//   paint.cpp     strokes and fills on the Cairo target, the palette
+//   coverage.h    the coverage fill's fixed-point scales and its scratch
 //   pngfile.cpp   the raster device's PNG file
 //   workers.cpp   the threads work is shared over
 //
@@ -112,6 +113,7 @@
 #include <utility>
 #include <vector>
 
+#include "coverage.h"
 #include "tarvcore.h"
 #include "tarvthreads.h"
 
@@ -255,37 +257,7 @@ struct BoundaryPart {
 bool nonZeroBoundary(const std::vector<WindingEdge>& edges, int top, int bottom, int rowSteps,
                      std::vector<BoundaryPart>& parts);
 
-// What a coverage fill works in (coverage.cpp), kept from one fill to the next.  The rings of
-// each group are sorted once by the passes of rows they reach, which every thread then reads;
-// each thread lays the rings of a pass into rows of width + 2 accumulator cells of its own,
-// which it leaves zero.
-struct CoverageCell {
-    uint32_t area = 0;  // signed area added to the pixel (wrapping, as whole numbers may)
-    int32_t wind = 0;   // winding added at the pixel's centre
-};
-struct CoverageRings {
-    bool everyRing = false;         // no lists: every pass goes through every ring
-    std::vector<size_t> passStart;  // pass k's rings are order[passStart[k] .. passStart[k + 1])
-    std::vector<uint32_t> order;
-    std::vector<size_t> cursor;
-    std::vector<size_t> start;  // each ring's first point
-};
-struct CoverageIndex {
-    int rows = 0;          // rows of a pass
-    int from = 0, to = 0;  // the rows some ring reaches; the passes start at `from`
-    int passes = 0;        // passes over them
-    std::vector<std::pair<int, int>> reached;  // of each group, the rows its rings reach
-    std::vector<CoverageRings> rings;          // of each group
-};
-struct CoverageCells {
-    std::vector<CoverageCell> cells;
-    std::vector<uint64_t> reach;  // the cells of each row that edges reached, a bit each
-    int width = 0, rows = 0;
-};
-struct CoverageScratch {
-    CoverageIndex index;
-    std::vector<CoverageCells> cells;  // one for each seat of the threads sharing the passes
-};
+// What a coverage fill works in: coverage.h.
 
 // Where drawing goes, and the affine map from kernel units to device pixels/points.
 struct DeviceState {
