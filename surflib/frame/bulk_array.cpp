@@ -47,6 +47,24 @@ void* surfaceBulkAllocate(std::size_t bytes, std::size_t& held)
     return block;
 }
 
+void surfaceMapForWriting(float* first, std::size_t count)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr std::size_t kPage = 4096;
+    const std::size_t bytes = count * sizeof(float);
+    if (bytes < kMappedBytes) return;  // a few faults cost less than the call
+    // From the page that holds the first word to the end of the page that holds the last; both
+    // end pages are written in part, so mapping them whole maps nothing that would stay unmapped.
+    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(first) / kPage * kPage;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(first) + bytes;
+    // A system too old for the request, or memory it will not map so, is written as it is.
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)first;
+    (void)count;
+#endif
+}
+
 void surfaceBulkRelease(void* block, std::size_t held)
 {
 #if defined(__linux__)

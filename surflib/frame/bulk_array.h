@@ -1,7 +1,8 @@
 // bulk_array.h - scratch arrays of many plain elements for the length of one routine call.
 // Large ones are taken straight from the system in whole large pages where it offers them, so
 // that filling them first costs a few page faults rather than one every few kilobytes, and are
-// given back as soon as the array goes.  Elements start unset.
+// given back as soon as the array goes.  Elements start unset.  Also the mapping, in one call,
+// of a long stretch of a caller's array that is about to be written.
 #ifndef SURFLIB_FRAME_BULK_ARRAY_H
 #define SURFLIB_FRAME_BULK_ARRAY_H
 
@@ -15,6 +16,10 @@ namespace surflib {
 // Room for `bytes` bytes, aligned for any element; `held` receives what must be handed back.
 void* surfaceBulkAllocate(std::size_t bytes, std::size_t& held);
 void surfaceBulkRelease(void* block, std::size_t held);
+// Words first .. first + count - 1 are about to be written: where the system offers it, the
+// memory pages under them that are not yet mapped are mapped now, all in one call, rather than
+// one page fault at a time as the words are written.  Their contents stay as they are.
+void surfaceMapForWriting(float* first, std::size_t count);
 
 template <class T> class BulkArray {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);

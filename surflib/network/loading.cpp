@@ -286,6 +286,8 @@ void surfaceLoadNetworkPoints(int& N, const float* x, const float* y, const floa
 
     BulkArray<Entry>& order = other;  // free again after the sort
     const int kept = rowOrder(sorted, inputs, dropped, s.eps, order);
+    surfaceMapForWriting(networkPointRecord(work, 1),
+                         static_cast<size_t>(kept) * kNetworkPointWords);
     writeRecords(kept, order, e, dzdx, dzdy, work);
     if (repeats > 0) {
         surfaceReportError(kDuplicatePoints);

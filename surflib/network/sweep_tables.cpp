@@ -104,6 +104,15 @@ void SweepTables::writeTriangles(float* work)
     published_ = count;
 }
 
+void SweepTables::mapTriangleRows(float* work) const
+{
+    const long long points = static_cast<long long>(rows_.size()) - 1;
+    const long long rows = std::min(2 * points - 5, 2LL * surfaceState.network.capacity);
+    if (rows < 1) return;
+    for (int c = 1; c <= kNetworkTriangleColumns; ++c)
+        surfaceMapForWriting(&networkTriangleField(work, 1, c), static_cast<size_t>(rows));
+}
+
 void SweepTables::publish(float* work)
 {
     writeTriangles(work);

@@ -133,6 +133,9 @@ public:
 
     // Row `row` leaves (not yet inserted): the rows after it move up one.
     void removeRow(int row, int N);
+    // Maps the array's triangle rows the network can take up (2N - 5 for N points), all at
+    // once, ahead of their writing.
+    void mapTriangleRows(float* work) const;
     // The changed triangles and the hull links of the hull into the array.
     void publish(float* work);
     // The changed triangles, and the insert marks and hull links of the rows inserted (1 ..

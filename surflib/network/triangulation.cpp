@@ -206,12 +206,8 @@ template <class Tables> void swapEdges(Tables& m, int p, std::vector<int>& trian
         const Triangle U = m.corners(u);
         if (!sameRegionSide(T.mark, U.mark)) continue;
         const int f = T.v[k0], g = T.v[(k0 + 1) % 3];
-        // The corner of u beyond the edge: the one of thirdVertex, and the one swapDiagonal
-        // takes, which turns down what thirdVertex would not give (then nothing changes).
-        const int j = sharedEdge(U, f, g);
-        const int q = j < 0 ? 0 : U.v[(j + 2) % 3];
-        if (q <= 0 || q == f || q == g) continue;
-        assert(q == thirdVertex(U, f, g));
+        const int q = thirdVertex(U, f, g);
+        if (q <= 0) continue;
         const Quad quad = quadOf(m, p, f, g, q);
         if (!swapWanted(quad)) continue;
         if (swapDiagonal(m, t, T, k0, u, U, quad)) {
@@ -661,6 +657,7 @@ int surfaceTriangulatePoints(int& N, BulkArray<NetworkRowPoint>& rows, float* wo
     if (k == 0) return kCollinear;
     insertionOrder(k, rows, work);
     SweepTables tables(std::move(rows));
+    tables.mapTriangleRows(work);
     firstTriangle(tables);
     bool removed = false;
     int inserted = 3;
