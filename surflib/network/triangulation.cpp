@@ -65,7 +65,7 @@ template <class Tables> Quad quadOf(const Tables& m, int p, int f, int g, int q)
 
 // The circle test: true when the diagonal f-g should become p-q.  Every term is worked out
 // before the outcome is chosen, which leaves the choice to one branch.
-bool swapWanted(const Quad& d)
+[[gnu::always_inline]] inline bool swapWanted(const Quad& d)
 {
     const double cp = (d.xf - d.xp) * (d.xg - d.xp) + (d.yf - d.yp) * (d.yg - d.yp);
     const double cq = (d.xg - d.xq) * (d.xf - d.xq) + (d.yg - d.yq) * (d.yf - d.yq);
