@@ -35,7 +35,7 @@ SweepTables::SweepTables(BulkArray<NetworkRowPoint> rows)
     capacity_ = 2 * static_cast<int>(rows_.size()) + 2;
     triangles_.reset(static_cast<size_t>(capacity_));
     changed_.reset(static_cast<size_t>(capacity_));
-    std::fill(changed_.begin(), changed_.end(), 0);
+    std::fill(changed_.begin(), changed_.end(), false);
 }
 
 void SweepTables::grow(int t)
@@ -44,8 +44,8 @@ void SweepTables::grow(int t)
     BulkArray<Row> more(static_cast<size_t>(capacity));
     std::copy(triangles_.begin(), triangles_.end(), more.begin());
     triangles_ = std::move(more);
-    BulkArray<char> changed(static_cast<size_t>(capacity));
-    std::fill(std::copy(changed_.begin(), changed_.end(), changed.begin()), changed.end(), 0);
+    BulkArray<bool> changed(static_cast<size_t>(capacity));
+    std::fill(std::copy(changed_.begin(), changed_.end(), changed.begin()), changed.end(), false);
     changed_ = std::move(changed);
     capacity_ = capacity;
 }
@@ -97,7 +97,7 @@ void SweepTables::writeTriangles(float* work)
     };
     for (const int t : changedList_) {
         put(t);
-        changed_[static_cast<size_t>(t)] = 0;
+        changed_[static_cast<size_t>(t)] = false;
     }
     changedList_.clear();
     for (int t = published_ + 1; t <= count; ++t) put(t);

@@ -155,7 +155,7 @@ private:
     void changed(int t)
     {
         if (t <= published_ && !changed_[static_cast<size_t>(t)]) {
-            changed_[static_cast<size_t>(t)] = 1;
+            changed_[static_cast<size_t>(t)] = true;
             changedList_.push_back(t);
         }
     }
@@ -167,7 +167,7 @@ private:
     BulkArray<Row> triangles_;  // rows 1 .. capacity_ - 1
     int capacity_ = 0;
     int published_ = 0;  // triangles 1 .. published_ were in the array when last published
-    BulkArray<char> changed_;
+    BulkArray<bool> changed_;  // not char, which the compiler must take to alias every table
     std::vector<int> changedList_;  // those of them changed since
 };
 
