@@ -166,7 +166,7 @@ private:
     BulkArray<HullLinks> hull_;
     BulkArray<Row> triangles_;  // rows 1 .. capacity_ - 1
     int capacity_ = 0;
-    int published_ = 0;  // triangles 1 .. published_ were in the array when last published
+    int published_ = 0;        // triangles 1 .. published_ were in the array when last published
     BulkArray<bool> changed_;  // not char, which the compiler must take to alias every table
     std::vector<int> changedList_;  // those of them changed since
 };
