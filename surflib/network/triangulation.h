@@ -22,7 +22,8 @@ constexpr int kInsertNotPlaced = 73;       // no triangle or hull edge takes the
 int surfaceTriangulatePoints(int& N, BulkArray<NetworkRowPoint>& rows, float* work);
 
 // Inserts stored point p wherever it lies: split of the triangle holding it, of the edge it
-// lies on, or hull fan outside; then the edge swaps unless noSwap is set.  Returns 0, 71,
+// lies on, or hull fan outside; then the edge swaps unless noSwap is set (Lawson's, with the
+// circle test of Cline and Renka, never across a change of region sign).  Returns 0, 71,
 // kInsertCoincides or kInsertNotPlaced; nothing is changed unless it returns 0.
 int surfaceLocateAndInsert(int p, float* work);
 
