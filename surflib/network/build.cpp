@@ -103,10 +103,11 @@ int buildNetwork(int npts, const float* x, const float* y, const float* z, const
         }
     }
     int N = npts;
-    surfaceLoadNetworkPoints(N, x, y, z, wsize, work);
+    BulkArray<NetworkRowPoint> rows;
+    surfaceLoadNetworkPoints(N, x, y, z, wsize, work, rows);
     n.pointCount = N;
     s.grid.pointCount = N;
-    status = surfaceTriangulatePoints(N, work);
+    status = surfaceTriangulatePoints(N, rows, work);
     n.pointCount = N;
     s.grid.pointCount = N;
     if (status == kTriangleTableFull) return -status;  // reported where it happened

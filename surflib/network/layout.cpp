@@ -1,6 +1,6 @@
-// layout.cpp - how a network array is cut up, how the input points are loaded and ordered,
-// the bucket index over the stored points, and the entry and exit of every network routine
-// (header words, the check that the workspace holds the network, its validation).
+// layout.cpp - how a network array is cut up, the bucket index over the stored points, and the
+// entry and exit of every network routine (header words, the check that the workspace holds
+// the network, its validation).  The input points are loaded in loading.cpp.
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -21,13 +21,6 @@ using namespace surflib;
 
 namespace {
 
-// One input point on its way into the table.
-struct LoadPoint {
-    double x, y, z;
-    float dzdx, dzdy;
-    int input;  // position in the caller's arrays
-};
-
 int& flagOfHeaderWord(NetworkLayout& n, int word)
 {
     switch (word) {
@@ -35,168 +28,6 @@ int& flagOfHeaderWord(NetworkLayout& n, int word)
     case kHeaderDerivativesGiven: return n.derivativesGiven;
     case kHeaderNetworkBuilt: return n.networkBuilt;
     default: return n.bucketIndexBuilt;
-    }
-}
-
-// Drops every input point that lies within eps in x and y of an earlier input point (raw
-// coordinates), and every point whose normalised position equals that of an earlier kept
-// one.  Returns the number dropped.
-int dropDuplicates(std::vector<LoadPoint>& pts, double eps)
-{
-    const size_t n = pts.size();
-    // By x, points of equal x in input order: sorted as (x, position) pairs, which holds the
-    // keys together and needs no stable sort.
-    std::vector<std::pair<double, size_t>> keys(n);
-    for (size_t i = 0; i < n; ++i) keys[i] = {pts[i].x, i};
-    std::sort(keys.begin(), keys.end());
-    std::vector<size_t> byX(n);
-    for (size_t i = 0; i < n; ++i) byX[i] = keys[i].second;
-    std::vector<char> dropped(n, 0);
-    for (size_t pos = 0; pos < n; ++pos) {
-        const LoadPoint& p = pts[byX[pos]];
-        auto earlierClose = [&](size_t other) {
-            const LoadPoint& q = pts[byX[other]];
-            return q.input < p.input && std::fabs(p.y - q.y) < eps;
-        };
-        for (size_t q = pos; q-- > 0 && p.x - pts[byX[q]].x < eps;) {
-            if (earlierClose(q)) {
-                dropped[byX[pos]] = 1;
-                break;
-            }
-        }
-        for (size_t q = pos + 1; !dropped[byX[pos]] && q < n && pts[byX[q]].x - p.x < eps; ++q) {
-            if (earlierClose(q)) dropped[byX[pos]] = 1;
-        }
-    }
-    std::vector<LoadPoint> kept;
-    kept.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (!dropped[i]) kept.push_back(pts[i]);
-    }
-    const int count = static_cast<int>(n - kept.size());
-    pts.swap(kept);
-    return count;
-}
-
-// Stores the kept points as rows 1, 2, ... in normalised units.
-void storePoints(const std::vector<LoadPoint>& pts, float* work, bool derivatives)
-{
-    const NetworkLayout& n = surfaceState.network;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const int j = static_cast<int>(i) + 1;
-        std::fill_n(networkPointRecord(work, j), kNetworkPointWords, 0.0f);
-        networkPointField(work, j, kNetX) = surfaceNarrow((pts[i].x - n.xmin) / n.xrange);
-        networkPointField(work, j, kNetY) = surfaceNarrow((pts[i].y - n.ymin) / n.yrange);
-        networkPointField(work, j, kNetZ) = surfaceNarrow((pts[i].z - n.zmin) / n.zrange);
-        if (derivatives) {
-            networkPointField(work, j, kNetDzdx) =
-                surfaceNarrow(static_cast<double>(pts[i].dzdx) * n.xrange / n.zrange);
-            networkPointField(work, j, kNetDzdy) =
-                surfaceNarrow(static_cast<double>(pts[i].dzdy) * n.yrange / n.zrange);
-        }
-    }
-}
-
-// Drops a later point whose normalised position equals an earlier one exactly (points apart
-// by more than eps in raw units can meet once rounded to single precision).  byPosition: the
-// rows the kept points will have (1, 2, ... in input order), in the order of their normalised
-// positions, which the sort here finds anyway.
-int dropNormalisedTwins(std::vector<LoadPoint>& pts, std::vector<int>& byPosition)
-{
-    const NetworkLayout& n = surfaceState.network;
-    struct Key {
-        float x, y;
-        size_t index;
-    };
-    std::vector<Key> keys(pts.size());
-    for (size_t i = 0; i < pts.size(); ++i) {
-        keys[i] = {surfaceNarrow((pts[i].x - n.xmin) / n.xrange),
-                   surfaceNarrow((pts[i].y - n.ymin) / n.yrange), i};
-    }
-    // Keys of one position in input order (the index breaks the tie).
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.x != b.x) return a.x < b.x;
-        if (a.y != b.y) return a.y < b.y;
-        return a.index < b.index;
-    });
-    // Keys of one position stay in input order: the later ones go.
-    std::vector<char> dropped(pts.size(), 0);
-    for (size_t k = 1; k < keys.size(); ++k) {
-        if (keys[k].x == keys[k - 1].x && keys[k].y == keys[k - 1].y) dropped[keys[k].index] = 1;
-    }
-    std::vector<int> row(pts.size(), 0);
-    int rows = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        if (!dropped[i]) row[i] = ++rows;
-    }
-    byPosition.clear();
-    for (const Key& key : keys) {
-        if (!dropped[key.index]) byPosition.push_back(row[key.index]);
-    }
-    std::vector<LoadPoint> kept;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        if (!dropped[i]) kept.push_back(pts[i]);
-    }
-    const int count = static_cast<int>(pts.size() - kept.size());
-    pts.swap(kept);
-    return count;
-}
-
-// Row k goes before row j: by x, and by y when the two x lie within eps.  (Letting a smaller x
-// win within eps as well would make two such rows with the opposite y order change places on
-// every pass.)
-bool before(const float* work, int k, int j, float eps)
-{
-    const float xk = networkX(work, k), xj = networkX(work, j);
-    if (std::fabs(xk - xj) < eps) return networkY(work, k) < networkY(work, j);
-    return xk < xj;
-}
-
-// Row 1 the leftmost point, rows 2 .. N by increasing x, ties within eps by increasing y.  The
-// rows are first sorted exactly, so the passes of the tie rule only mend what eps changes.
-// byPosition: rows 1 .. N in the order of their positions (no two the same), as the twins
-// were dropped.
-void orderPoints(int N, float* work, float eps, const std::vector<int>& byPosition)
-{
-    int left = 1;
-    for (int j = 2; j <= N; ++j) {
-        const float xj = networkX(work, j), xl = networkX(work, left);
-        const bool tie = std::fabs(xj - xl) < eps;
-        if (tie ? networkY(work, j) < networkY(work, left) : xj < xl) left = j;
-    }
-    if (left != 1) networkSwapPointRecords(work, 1, left);
-    if (N < 3) return;
-
-    // Rows 2 .. N by position: the order the twins were dropped in, with the leftmost row,
-    // now row 1, left out, and row 1's point found in its place.
-    assert(static_cast<int>(byPosition.size()) == N);
-    std::vector<int> order;
-    order.reserve(static_cast<size_t>(N - 1));
-    for (const int r : byPosition) {
-        if (r == left) continue;
-        order.push_back(r == 1 ? left : r);
-    }
-    assert(static_cast<int>(order.size()) == N - 1);
-    // Rows 2 .. N are records 2 .. N, side by side: the ordered records are gathered and
-    // written back over them.
-    const size_t words = kNetworkPointWords;
-    std::vector<float> copy(static_cast<size_t>(N - 1) * words);
-    for (int i = 0; i < N - 1; ++i) {
-        const float* record = networkPointRecord(work, order[static_cast<size_t>(i)]);
-        std::copy(record, record + words, copy.begin() + static_cast<std::ptrdiff_t>(i * words));
-    }
-    std::copy(copy.begin(), copy.end(), networkPointRecord(work, 2));
-    // The passes of the tie rule, from the last row towards row 2, as long as they change
-    // something and at most N - 1 times.
-    for (int pass = 1; pass < N; ++pass) {
-        bool exchanged = false;
-        for (int k = N; k >= 3; --k) {
-            if (before(work, k, k - 1, eps)) {
-                networkSwapPointRecords(work, k, k - 1);
-                exchanged = true;
-            }
-        }
-        if (!exchanged) break;
     }
 }
 
@@ -355,47 +186,6 @@ void surfacePartitionNetwork(int S, int& status)
     n.capacity = static_cast<int>(a);
     n.triangleStart = static_cast<int>(12 * a + kNetworkBase);
     n.spareStart = static_cast<int>(26 * a + kNetworkBase);
-}
-
-void surfaceLoadNetworkPoints(int& N, const float* x, const float* y, const float* z, int S,
-                              float* work)
-{
-    (void)S;
-    SurfaceLibraryState& s = surfaceState;
-    NetworkLayout& n = s.network;
-    const bool derivatives = surfaceFlagOn(n.derivativesGiven);
-    std::vector<LoadPoint> pts(static_cast<size_t>(N));
-    double x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0], z0 = z[0], z1 = z[0];
-    for (int i = 0; i < N; ++i) {
-        LoadPoint& p = pts[static_cast<size_t>(i)];
-        p = {x[i], y[i], z[i], 0.0f, 0.0f, i};
-        if (derivatives) {
-            p.dzdx = networkPointField(work, i + 1, kNetDzdx);
-            p.dzdy = networkPointField(work, i + 1, kNetDzdy);
-        }
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-        z0 = std::min(z0, p.z);
-        z1 = std::max(z1, p.z);
-    }
-    n.xmin = surfaceNarrow(x0);
-    n.ymin = surfaceNarrow(y0);
-    n.zmin = surfaceNarrow(z0);
-    n.xrange = surfaceNarrow(x1 - x0);
-    n.yrange = surfaceNarrow(y1 - y0);
-    n.zrange = surfaceNarrow(z1 - z0);
-
-    int dropped = dropDuplicates(pts, s.eps);
-    std::vector<int> byPosition;
-    dropped += dropNormalisedTwins(pts, byPosition);
-    storePoints(pts, work, derivatives);
-    if (dropped > 0) {
-        surfaceReportError(kDuplicatePoints);
-        N = static_cast<int>(pts.size());
-    }
-    orderPoints(N, work, s.eps, byPosition);
 }
 
 void surfaceCheckNetwork(int S, float* work, int& status)

@@ -47,6 +47,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "frame/bulk_array.h"
 #include "frame/errors.h"
 #include "frame/state.h"
 
@@ -208,13 +209,18 @@ inline long long networkSpareLength()
 // column numbers, capacity, table starts.  status 3 when a < N + 1, else 0.  Writes nothing
 // into the array.
 void surfacePartitionNetwork(int S, int& status);
+// A stored point's normalised x and y, as the sweep that triangulates the rows reads them.
+struct NetworkRowPoint {
+    float x, y;
+};
 // Fills point rows 1 .. N from x, y, z (normalised by their extents), drops points within eps
 // of an earlier one in x and y (warning -76, N reduced), and orders them: row 1 the leftmost
 // (lowest y among equal x), rows 2 .. N by increasing x, ties within eps by increasing y.
 // With derivativesGiven the caller's derivatives already stand in columns 107, 108 of each
-// input point's row, and are scaled and kept with their points.
+// input point's row, and are scaled and kept with their points.  rows receives the x and y of
+// rows 1 .. N (entry 0 unused).  (network/loading.cpp)
 void surfaceLoadNetworkPoints(int& N, const float* x, const float* y, const float* z, int S,
-                              float* work);
+                              float* work, BulkArray<NetworkRowPoint>& rows);
 // Builds the bucket index of the stored points (columns 104, 105) and sets bucketIndexBuilt.
 // status 0, 1 (no bucket grid can be made), or 15 / 16 (x or y extent below the tolerance).
 void surfaceCheckNetwork(int S, float* work, int& status);

@@ -5,9 +5,8 @@
 #ifndef SURFLIB_NETWORK_TRIANGULATION_H
 #define SURFLIB_NETWORK_TRIANGULATION_H
 
-#include <vector>
-
 #include "frame/errors.h"
+#include "network/network.h"
 
 namespace surflib {
 
@@ -16,21 +15,15 @@ constexpr int kInsertNothingVisible = -1;  // no hull edge faces the point
 constexpr int kInsertCoincides = 76;       // the point is an existing vertex
 constexpr int kInsertNotPlaced = 73;       // no triangle or hull edge takes the point
 
-// True when point p lies left of the directed line a -> b or on it (exact, no tolerance).
-bool surfaceOrientationTest(int p, int a, int b, const float* work);
-
-// Builds the triangulation of the N loaded, ordered points.  N may shrink when a point
-// coincides with a vertex once normalised (it is then removed from the table).  Returns 0,
-// 71 (triangle table full) or kCollinear (no three points span a triangle).
-int surfaceTriangulatePoints(int& N, float* work);
-
-// Inserts stored point p lying outside the hull, walking the hull from start: one new
-// triangle per hull edge that faces p, hull list updated.  The new triangles go to created.
-// Returns 0, 71, or kInsertNothingVisible (nothing changed).
-int surfaceInsertOutsideHull(int p, int start, std::vector<int>& created, float* work);
+// Builds the triangulation of the N loaded, ordered points, whose x and y rows holds (rows 1
+// .. N, as surfaceLoadNetworkPoints leaves them; the sweep takes them over).  N may shrink when
+// a point coincides with a vertex once normalised (it is then removed from the table).  Returns
+// 0, 71 (triangle table full) or kCollinear (no three points span a triangle).
+int surfaceTriangulatePoints(int& N, BulkArray<NetworkRowPoint>& rows, float* work);
 
 // Inserts stored point p wherever it lies: split of the triangle holding it, of the edge it
-// lies on, or hull fan outside; then the edge swaps unless noSwap is set.  Returns 0, 71,
+// lies on, or hull fan outside; then the edge swaps unless noSwap is set (Lawson's, with the
+// circle test of Cline and Renka, never across a change of region sign).  Returns 0, 71,
 // kInsertCoincides or kInsertNotPlaced; nothing is changed unless it returns 0.
 int surfaceLocateAndInsert(int p, float* work);
 
@@ -38,10 +31,6 @@ int surfaceLocateAndInsert(int p, float* work);
 // of it: the edge and the triangle beyond it are split, then the swaps as above.  Returns 0,
 // 71, or kInsertNotPlaced (nothing changed) when a split triangle would turn over.
 int surfaceSplitNetworkEdge(int p, int t, int k, float* work);
-
-// Restores the Delaunay condition around p, starting from the edges opposite p in the given
-// triangles (Lawson swaps, Cline-Renka circle test, never across a change of region sign).
-void surfaceSwapEdges(int p, std::vector<int>& triangles, float* work);
 
 // The swap test of the edge k (1..3) of triangle t, and the swap when it says so (the region
 // rule holds).  Returns true when the edge was swapped.
