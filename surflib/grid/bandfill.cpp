@@ -63,7 +63,7 @@ struct Cell {
     float tol;     // equality tolerance of crossings
 };
 
-bool high(float z, float level) { return z >= level; }
+bool high(float z, float level) { return surfaceGridNodeHigh(z, level); }
 
 // A band's edges as its cells are filled: both lifted a little, so that a height on a level
 // lies in the band above it.

@@ -624,7 +624,7 @@ void surfaceOutputSmoothedLine(double x, double y, float level, int& first, int 
         r.prevY = Y;
         if (end == 0) return;
     }
-    if (end == 0 && std::fabs(X - r.prevX) < 0.001f && std::fabs(Y - r.prevY) < 0.001f) return;
+    if (end == 0 && surfaceSameLinePoint(X, Y, r.prevX, r.prevY)) return;
     bool used = false;
     if (end == 0 && surfaceLabelsDue()) {
         if (w.linePoints >= 3 && w.postLabelMark != kLabelRunGathering) {
