@@ -687,6 +687,9 @@ void TRISET(const float& xlow, const float& xhigh, const float& ylow, const floa
 // span of the levels asked of the level drawn before it, or one that rounds to its height, is
 // left out whatever the picture.  So a plane that fills the map shows about a thousand levels,
 // however many are asked for.  Pens, label rhythm and the level list count the levels drawn.
+// A level that meets only triangles lying wholly beyond the picture (the picture space widened
+// by its own width and height on every side) is counted so but not traced: nothing of it would
+// show.
 void DRATRI(const float& xlow, const float& xhigh, const float& ylow, const float& yhigh,
             const int& ncont, const int& lineSwitch, const int& wsize, float* work);
 // One more contour line on the network map drawn last.
