@@ -500,7 +500,9 @@ void CONHGT(const float& x, const float& y, float& z, const int& wsize, const fl
 // capacity; only that many lengths are stored).
 // The points are map coordinates, line after line; lengths[k] is the number of points of line
 // k.  The workspace of the map (else 1004); points beyond the capacity warn -1038 and are not
-// kept (the drawing goes on), lines beyond it warn -1039.
+// kept (the drawing goes on), lines beyond it warn -1039.  The lines are those a map draws at
+// z (round heights that are no number too), each crossing once: a node or a cell's centre on
+// the level comes once, not once for each side of the cell's triangles that meets it.
 void CONPTS(const float& z, const int& kind, const int& draw, int& npts, float* x, float* y,
             int& nlines, int* lengths, const int& wsize, float* work);
 // A vertical section from map point (x1, y1) to (x2, y2) through the map, isometric or
@@ -700,6 +702,9 @@ void TRISET(const float& xlow, const float& xhigh, const float& ylow, const floa
 // span of the levels asked of the level drawn before it, or one that rounds to its height, is
 // left out whatever the picture.  So a plane that fills the map shows about a thousand levels,
 // however many are asked for.  Pens, label rhythm and the level list count the levels drawn.
+// A level that meets only triangles lying wholly beyond the picture (the picture space widened
+// by its own width and height on every side) is counted so but not traced: nothing of it would
+// show.
 void DRATRI(const float& xlow, const float& xhigh, const float& ylow, const float& yhigh,
             const int& ncont, const int& lineSwitch, const int& wsize, float* work);
 // One more contour line on the network map drawn last.

@@ -243,6 +243,26 @@ void surfaceEnquirePlotFrame(int& status, float& x1, float& y1, float& x2, float
     status = 0;
 }
 
+const float* surfacePictureReach()
+{
+    ContourSmoothReach& r = surfaceState.smoothReach;
+    if (r.known == 0) {
+        int status = 0;
+        float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+        surfaceEnquirePlotFrame(status, x1, y1, x2, y2);
+        const float w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
+        r.known = -1;
+        if (status == 0 && std::isfinite(w) && std::isfinite(h) && w > 0.0f && h > 0.0f) {
+            r.reach[0] = std::fmin(x1, x2) - w;
+            r.reach[1] = std::fmax(x1, x2) + w;
+            r.reach[2] = std::fmin(y1, y2) - h;
+            r.reach[3] = std::fmax(y1, y2) + h;
+            r.known = std::isfinite(r.reach[0] + r.reach[1] + r.reach[2] + r.reach[3]) ? 1 : -1;
+        }
+    }
+    return r.known == 1 ? r.reach : nullptr;
+}
+
 void surfaceEnquireUnits(int& status, float x, float y, float& xk, float& yk)
 {
     float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};

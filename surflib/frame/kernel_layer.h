@@ -39,6 +39,11 @@ void surfaceSetTextAngle(float dx, float dy);
 void surfaceSuspendLineStyle();
 void surfaceResumeLineStyle();
 void surfaceEnquirePlotFrame(int& status, float& x1, float& y1, float& x2, float& y2);
+// Where the picture can show a point: the picture space widened by its own width and height
+// on every side (a device may show a border about it, and a line has a width), as x1, x2, y1,
+// y2; nullptr when the kernel gives no picture to measure.  Asked of the kernel once per
+// routine, when first needed.
+const float* surfacePictureReach();
 // Lengths (x, y) in kernel units; status 1 when the kernel's unit divisor is 0 or not finite.
 void surfaceEnquireUnits(int& status, float x, float y, float& xk, float& yk);
 void surfaceEnquireLineAttributes(int& status, int& colour);

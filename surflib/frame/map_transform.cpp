@@ -8,7 +8,9 @@
 #include "frame/map_transform.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "frame/errors.h"
 #include "frame/intervals.h"
@@ -168,27 +170,34 @@ void surfaceDrawMapPolyline(int n, float* x, float* y)
 namespace {
 
 // Whether a closed area of m points encloses anything: three distinct corners at least (a
-// repeated point and the closing point do not count) and a mean width (area over extent) of
-// more than single precision resolves at its coordinates.  A node lying exactly on a band
-// limit gives bands such empty slivers along its edges.
+// repeated point and the closing point do not count) and more area than single precision
+// resolves at its coordinates.  A node lying exactly on a band limit gives bands empty slivers
+// along its edges, whose points, each worked out in a few single-precision steps, leave them
+// a rounding's area: the most that moving every coordinate by kSteps steps of single precision
+// at the area's largest magnitude could give, to first order the steps times the sum over the
+// points of |x[k+1] - x[k-1]| + |y[k+1] - y[k-1]|, and the rounding of the sum in double
+// beside it.  Anything more is a piece of the band, however thin: dropping it would leave the
+// background showing through between the bands.
 bool enclosesArea(int m, const float* x, const float* y)
 {
-    constexpr double kThinnest = 1.0e-5;  // of the largest coordinate's magnitude
+    constexpr double kSteps = 2.0;
     int corners = 0;
-    double twiceArea = 0.0;
-    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    double twiceArea = 0.0, moved = 0.0, magnitude = 0.0;
     for (int k = 0, prev = m - 1; k < m; prev = k++) {
+        const int next = k + 1 < m ? k + 1 : 0;
         if (x[k] != x[prev] || y[k] != y[prev]) ++corners;
         twiceArea += static_cast<double>(x[prev]) * y[k] - static_cast<double>(x[k]) * y[prev];
-        x0 = std::min<double>(x0, x[k]);
-        x1 = std::max<double>(x1, x[k]);
-        y0 = std::min<double>(y0, y[k]);
-        y1 = std::max<double>(y1, y[k]);
+        moved += std::fabs(static_cast<double>(x[next]) - x[prev]) +
+            std::fabs(static_cast<double>(y[next]) - y[prev]);
+        magnitude = std::max({magnitude, std::fabs(static_cast<double>(x[k])),
+                              std::fabs(static_cast<double>(y[k]))});
     }
-    const double extent = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
-    const double magnitude =
-        std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1), 1.0});
-    return corners >= 3 && std::fabs(twiceArea) > 2.0 * extent * kThinnest * magnitude;
+    // The step of single precision at the largest magnitude (FLT_MIN's below it).
+    const double step = std::ldexp(static_cast<double>(FLT_EPSILON),
+                                   std::max(std::ilogb(magnitude), FLT_MIN_EXP - 1));
+    const double rounding =
+        kSteps * step * moved + m * magnitude * magnitude * std::numeric_limits<double>::epsilon();
+    return corners >= 3 && std::fabs(twiceArea) > rounding;
 }
 
 }  // namespace

@@ -431,7 +431,8 @@ struct ContourSmoothBuffer {
 // What the smoothed contour output of one library routine may still cost: a map evaluates at
 // most kSmoothCurvePointsPerRoutine curve points in all, and skips the stretches of curve that
 // cannot show on the picture (the picture space widened by its own size on every side, read
-// from the kernel once per routine when first needed).
+// from the kernel once per routine when first needed: surfacePictureReach, which network maps
+// also ask which triangles lie beyond the picture).
 constexpr long long kSmoothCurvePointsPerRoutine = 1 << 21;
 struct ContourSmoothReach {
     long long pointsUsed;

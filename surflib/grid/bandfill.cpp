@@ -59,11 +59,11 @@ struct CellPath {
 struct Cell {
     float v[5];    // corner heights
     float x0, y0;  // lower-left corner, picture units
-    float w, h;    // width and height, picture units
+    float x1, y1;  // upper-right corner: the neighbouring cells' x0 and y0, so that they tile
     float tol;     // equality tolerance of crossings
 };
 
-bool high(float z, float level) { return z >= level; }
+bool high(float z, float level) { return surfaceGridNodeHigh(z, level); }
 
 // A band's edges as its cells are filled: both lifted a little, so that a height on a level
 // lies in the band above it.
@@ -76,11 +76,12 @@ float fraction(const Cell& c, float za, float zb, float level, float middle)
     return t >= 0.0 && t <= 1.0 ? static_cast<float>(t) : middle;
 }
 
+// A point at the fractions fx, fy of the cell (0 and 1 give its sides exactly).
 void addPoint(CellPath& p, const Cell& c, double fx, double fy)
 {
     if (p.count >= kPathPoints) return;
-    p.x[p.count] = surfaceNarrow(c.x0 + fx * c.w);
-    p.y[p.count] = surfaceNarrow(c.y0 + fy * c.h);
+    p.x[p.count] = surfaceNarrow(c.x0 + fx * (static_cast<double>(c.x1) - c.x0));
+    p.y[p.count] = surfaceNarrow(c.y0 + fy * (static_cast<double>(c.y1) - c.y0));
     ++p.count;
 }
 
@@ -89,6 +90,16 @@ void addBetween(CellPath& p, const Cell& c, int a, int b, double t)
 {
     addPoint(p, c, kCornerX[a] + t * (kCornerX[b] - kCornerX[a]),
              kCornerY[a] + t * (kCornerY[b] - kCornerY[a]));
+}
+
+// The crossing of the level on the side from corner a to corner b, worked out from the side's
+// lower or left corner whichever way the path runs, so that the cell beside, which shares the
+// side and runs it the other way, puts the crossing at the same point and the pieces tile.
+void addSideCrossing(CellPath& p, const Cell& c, int a, int b, float level)
+{
+    const bool fromA = kCornerX[a] + kCornerY[a] < kCornerX[b] + kCornerY[b];
+    const int first = fromA ? a : b, second = fromA ? b : a;
+    addBetween(p, c, first, second, fraction(c, c.v[first], c.v[second], level, 0.5f));
 }
 
 int edgeOf(int a, int b)
@@ -117,9 +128,9 @@ CellPath surfaceBuildCellBand(const Cell& c, float level, int e)
     const int cc = beyond(a, b), d = beyond(b, a);
     const float za = c.v[a], zb = c.v[b], zc = c.v[cc], zd = c.v[d];
     const float zm = surfaceNarrow((static_cast<double>(za) + zb + zc + zd) / 4.0);
-    addBetween(p, c, a, b, fraction(c, za, zb, level, 0.5f));
+    addSideCrossing(p, c, a, b, level);
     auto exitThrough = [&](int from, int to) {
-        addBetween(p, c, from, to, fraction(c, c.v[from], c.v[to], level, 0.5f));
+        addSideCrossing(p, c, from, to, level);
         p.exit = edgeOf(from, to);
     };
     auto centreToD = [&]() {
@@ -247,8 +258,8 @@ void surfaceEmitBandPolygon(PolygonStore& st, const Cell& c, CellPath* paths, in
                 }
                 if (next >= 0 || e == startEdge) break;
                 const int corner = e == 1 ? 4 : e - 1;
-                const float x = corner >= 3 ? runLeft : c.x0 + kCornerX[corner] * c.w;
-                polygonPoint(st, x, c.y0 + kCornerY[corner] * c.h);
+                const float x = corner >= 3 ? runLeft : c.x1;
+                polygonPoint(st, x, kCornerY[corner] != 0 ? c.y1 : c.y0);
                 e = e == 1 ? 4 : e - 1;
             }
             if (next < 0) break;
@@ -289,8 +300,9 @@ struct BandRow {
     float lo, top;         // the band's edges
     const float* z;        // the grid, row by row
     int nx;                // nodes in a row
-    const float* columnX;  // picture x of each column
-    float right;           // picture x of the grid's right edge
+    const float* columnX;  // picture x of each node column, the last the grid's right edge
+    const float* rowYs;    // picture y of each node row, the last the grid's top edge
+    float rowY(int j) const { return rowYs[j - 1]; }
 };
 
 // Each node's side of the band in node row j: bit 0 below lo, bit 1 at or above top.
@@ -320,7 +332,7 @@ void fillCellRow(PolygonStore& st, Cell& c, const BandRow& r, int j, const unsig
             k = static_cast<int>(static_cast<const unsigned char*>(next) - all);
         }
         if (all[k] != 0) {
-            emitRectangle(st, runLeft, r.columnX[k], c.y0, c.y0 + c.h);
+            emitRectangle(st, runLeft, r.columnX[k], c.y0, c.y1);
             run = false;
             continue;
         }
@@ -331,6 +343,7 @@ void fillCellRow(PolygonStore& st, Cell& c, const BandRow& r, int j, const unsig
         }
         const int i = k + 1;
         c.x0 = r.columnX[k];
+        c.x1 = r.columnX[k + 1];
         c.v[1] = at(i + 1, j);
         c.v[2] = at(i + 1, j + 1);
         c.v[3] = at(i, j + 1);
@@ -338,7 +351,7 @@ void fillCellRow(PolygonStore& st, Cell& c, const BandRow& r, int j, const unsig
         fillCutCell(st, c, r.lo, r.top, any[k], run ? runLeft : c.x0);
         run = false;
     }
-    if (run) emitRectangle(st, runLeft, r.right, c.y0, c.y0 + c.h);
+    if (run) emitRectangle(st, runLeft, r.columnX[cells], c.y0, c.y1);
 }
 
 // The cells of the band that the sweep holds, row by row, as fillCellRow fills them: the
@@ -346,7 +359,6 @@ void fillCellRow(PolygonStore& st, Cell& c, const BandRow& r, int j, const unsig
 // of whole cells before them.
 void fillSweptCells(PolygonStore& st, Cell& c, const BandRow& r, const SurfaceCellSweep& cells)
 {
-    const GridState& g = surfaceState.grid;
     auto at = [&](int i, int j) { return r.z[static_cast<long long>(j - 1) * r.nx + (i - 1)]; };
     auto sides = [&](float v) { return (high(v, r.lo) ? 0u : 1u) | (high(v, r.top) ? 2u : 0u); };
     int row = 0, last = 0;  // the row and the cell visited last
@@ -354,14 +366,15 @@ void fillSweptCells(PolygonStore& st, Cell& c, const BandRow& r, const SurfaceCe
     float runLeft = 0.0f;
     auto closeRun = [&]() {
         if (!run) return;
-        emitRectangle(st, runLeft, last == r.nx - 1 ? r.right : r.columnX[last], c.y0, c.y0 + c.h);
+        emitRectangle(st, runLeft, r.columnX[last], c.y0, c.y1);
         run = false;
     };
     cells.eachRising([&](int i, int j) {
         if (j != row || i != last + 1) closeRun();
         if (j != row) {
             row = j;
-            c.y0 = surfaceMapToPictureYGuarded(g.yMin + (j - 1.0) * g.ySpacing);
+            c.y0 = r.rowY(j);
+            c.y1 = r.rowY(j + 1);
         }
         last = i;
         c.v[1] = at(i + 1, j);
@@ -375,6 +388,7 @@ void fillSweptCells(PolygonStore& st, Cell& c, const BandRow& r, const SurfaceCe
             return;
         }
         c.x0 = r.columnX[i - 1];
+        c.x1 = r.columnX[i];
         fillCutCell(st, c, r.lo, r.top, any, run ? runLeft : c.x0);
         run = false;
     });
@@ -617,27 +631,23 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
         s.saved.currentFillCode >= 0};
     if (!st.filling) return;
     const SurfaceTiledFills tiled;  // the pieces of a band do not overlap
-    const MapTransform& mt = s.map;
-    // Multiplied wide: scale times spacing may leave single precision where the cell does not.
-    const float cellW = mt.factorX != 0.0f
-        ? surfaceNarrow(static_cast<double>(mt.scaleX) * g.xSpacing / mt.factorX)
-        : 0.0f;
-    const float cellH = mt.factorY != 0.0f
-        ? surfaceNarrow(static_cast<double>(mt.scaleY) * g.ySpacing / mt.factorY)
-        : 0.0f;
     const float top = lifted(hi);
     const float* z = work + part.grid;
     Cell c{};
-    c.w = cellW;
-    c.h = cellH;
     c.tol = surfaceNarrow(1.0e-4 * std::fabs(static_cast<double>(g.contourInterval)));
-    // The picture x of every column, worked out once for all the rows.  The columns' and rows'
+    // The picture x of every node column and y of every node row, worked out once for all the
+    // cells: a cell's sides are its neighbours' own, so that the pieces of the band tile.  The
     // map coordinates stay in double: far from the origin single precision would round
     // neighbouring columns to one place and leave the picture between them unfilled.
     std::vector<float> columnX(static_cast<size_t>(std::max(g.nx, 1)));
     for (int i = 1; i < g.nx; ++i)
         columnX[i - 1] = surfaceMapToPictureXGuarded(g.xMin + (i - 1.0) * g.xSpacing);
-    BandRow row{lo, top, z, g.nx, columnX.data(), surfaceMapToPictureXGuarded(g.xMax)};
+    columnX.back() = surfaceMapToPictureXGuarded(g.xMax);
+    std::vector<float> rowY(static_cast<size_t>(std::max(g.ny, 1)));
+    for (int j = 1; j < g.ny; ++j)
+        rowY[j - 1] = surfaceMapToPictureYGuarded(g.yMin + (j - 1.0) * g.ySpacing);
+    rowY.back() = surfaceMapToPictureYGuarded(g.yMax);
+    const BandRow row{lo, top, z, g.nx, columnX.data(), rowY.data()};
     if (cells != nullptr && cells->select(z, lo, top)) {
         fillSweptCells(st, c, row, *cells);
         flushPolygons(st);
@@ -652,7 +662,8 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
             all[i] = lower[i] & lower[i + 1] & upper[i] & upper[i + 1];
             any[i] = lower[i] | lower[i + 1] | upper[i] | upper[i + 1];
         }
-        c.y0 = surfaceMapToPictureYGuarded(g.yMin + (j - 1.0) * g.ySpacing);
+        c.y0 = row.rowY(j);
+        c.y1 = row.rowY(j + 1);
         fillCellRow(st, c, row, j, all.data(), any.data());
         std::swap(lower, upper);
     }

@@ -383,7 +383,10 @@ void surfaceOutputContourLine(double x, double y, float level, int& first, int e
     ContourPolylineBuffer& b = s.lineBuffer;
     ContourLabelRun& r = s.labelRun;
     const float X = surfaceMapToPictureXGuarded(x), Y = surfaceMapToPictureYGuarded(y);
-    surfaceCollectContourPoint(surfaceNarrow(x), surfaceNarrow(y));
+    // A point met again adds nothing: neither collected nor added, and at the line's end the
+    // buffer is drawn as it stands.
+    const bool again = first == 0 && surfaceSameLinePoint(X, Y, r.prevX, r.prevY);
+    if (!again) surfaceCollectContourPoint(surfaceNarrow(x), surfaceNarrow(y));
     if (first != 0) {
         restartBuffer(X, Y);
         b.labelStart = 1;
@@ -391,7 +394,7 @@ void surfaceOutputContourLine(double x, double y, float level, int& first, int e
         r.startX = X;
         r.startY = Y;
         first = 0;
-    } else {
+    } else if (!again) {
         if (b.count >= kContourBufferPoints) restartBuffer(b.x[b.count - 1], b.y[b.count - 1]);
         b.x[b.count] = X;
         b.y[b.count] = Y;

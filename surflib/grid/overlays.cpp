@@ -171,19 +171,10 @@ void surfaceCollectGridContour(int mx, int my, float z, int& npts, float* x, flo
     if (work != nullptr && mx >= 1 && my >= 1 && surfaceGridFitsWorkspace(wsize)) {
         s.tracing.level = z;
         s.tracing.labelThisLevel = 0;
-        surfaceMarkGridEdges(mx, my, z, work);
-        const float* grid = work + s.partition.grid;
-        const float* flags = work + s.partition.edgeFlags;
-        const int nx = mx + 1, ny = my + 1;
-        auto at = [&](int i, int j) { return grid[static_cast<long long>(j - 1) * nx + (i - 1)]; };
-        auto flag = [&](int i, int j) {
-            return flags[static_cast<long long>(j - 1) * nx + (i - 1)];
-        };
-        auto rises = [&](float a, float b) { return a < z && b >= z; };
-        auto follow = [&](int i, int j, int di, int dj) {
-            const int before = c.count;
-            int end = 0;
-            surfaceFollowGridContour(i, j, di, dj, mx, my, z, wsize, work, end);
+        // The lines are the tracer's own, found as it finds them for a map; each one's
+        // length is the points collected since the line before.
+        int before = 0;
+        surfaceFollowLevelLines(mx, my, z, wsize, work, nullptr, nullptr, [&] {
             ++lineCount;
             if (lineCount <= lineCapacity) {
                 lengths[lineCount - 1] = c.count - before;
@@ -191,26 +182,8 @@ void surfaceCollectGridContour(int mx, int my, float z, int& npts, float* x, flo
                 surfaceReportError(kLinesShort);
                 linesWarned = true;
             }
-        };
-        s.tracingPhase = kTracingBoundary;
-        for (int i = 1; i <= mx; ++i) {
-            if (rises(at(i, 1), at(i + 1, 1))) follow(i, 0, -1, 0);
-        }
-        for (int j = 1; j <= my; ++j) {
-            if (rises(at(nx, j), at(nx, j + 1))) follow(nx - 1, j, 0, -1);
-        }
-        for (int i = mx; i >= 1; --i) {
-            if (rises(at(i + 1, ny), at(i, ny))) follow(i - 1, ny - 1, 1, 0);
-        }
-        for (int j = my; j >= 1; --j) {
-            if (rises(at(1, j + 1), at(1, j))) follow(0, j - 1, 0, 1);
-        }
-        s.tracingPhase = kTracingInterior;
-        for (int j = my - 1; j >= 1; --j) {
-            for (int i = mx; i >= 1; --i) {
-                if (flag(i, j) >= s.eps) follow(i, j, -1, 0);
-            }
-        }
+            before = c.count;
+        });
         s.tracingPhase = kTracingBoundary;
         surfaceAdvanceLabelRhythm();
     }

@@ -170,29 +170,6 @@ Span cubicSpan(double p, double u, double b, double c, double ta, double tb)
     return {r.lo - margin, r.hi + margin};
 }
 
-// Where the picture can show a point: the picture space widened by its own width and height
-// on every side (a device may show a border about it, and a line has a width); nullptr when
-// the kernel gives no picture to measure.  Read once per routine.
-const float* pictureReach()
-{
-    ContourSmoothReach& r = surfaceState.smoothReach;
-    if (r.known == 0) {
-        int status = 0;
-        float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
-        surfaceEnquirePlotFrame(status, x1, y1, x2, y2);
-        const float w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
-        r.known = -1;
-        if (status == 0 && std::isfinite(w) && std::isfinite(h) && w > 0.0f && h > 0.0f) {
-            r.reach[0] = std::fmin(x1, x2) - w;
-            r.reach[1] = std::fmax(x1, x2) + w;
-            r.reach[2] = std::fmin(y1, y2) - h;
-            r.reach[3] = std::fmax(y1, y2) + h;
-            r.known = std::isfinite(r.reach[0] + r.reach[1] + r.reach[2] + r.reach[3]) ? 1 : -1;
-        }
-    }
-    return r.known == 1 ? r.reach : nullptr;
-}
-
 // True when the rectangle (x1, x2, y1, y2) and the spans cannot share a point.
 bool apart(const float* box, const Span& x, const Span& y)
 {
@@ -209,7 +186,7 @@ RunView viewOf(const Cubic& c, double ta, double tb)
     const Span y = cubicSpan(c.p0y, c.u0y, c.by, c.cy, ta, tb);
     if (apart(surfaceState.mapClip, x, y)) return RunView::OutsideMapArea;
     if (surfaceFlagOn(surfaceState.collection.on)) return RunView::Shown;
-    const float* reach = pictureReach();
+    const float* reach = surfacePictureReach();
     return reach != nullptr && apart(reach, x, y) ? RunView::OffPicture : RunView::Shown;
 }
 
@@ -624,7 +601,7 @@ void surfaceOutputSmoothedLine(double x, double y, float level, int& first, int 
         r.prevY = Y;
         if (end == 0) return;
     }
-    if (end == 0 && std::fabs(X - r.prevX) < 0.001f && std::fabs(Y - r.prevY) < 0.001f) return;
+    if (end == 0 && surfaceSameLinePoint(X, Y, r.prevX, r.prevY)) return;
     bool used = false;
     if (end == 0 && surfaceLabelsDue()) {
         if (w.linePoints >= 3 && w.postLabelMark != kLabelRunGathering) {

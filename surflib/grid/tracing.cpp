@@ -4,10 +4,11 @@
 // on its right.  Each cell is split at its centre into four triangles, so a saddle is resolved
 // by the centre value.  The points go one by one to the plain or the smoothed output.
 //
-// A node counts as high when its height is at or above the level and as low otherwise; a
-// height that is not a number is therefore low everywhere, which keeps every decision of the
-// tracer consistent.  Crossing fractions that do not come out as a number in [0, 1] are taken
-// as the middle of their edge.
+// A node counts as high when its height is at or above the level and as low otherwise (the
+// one rule of tracing.h, which the contour data sets and the band fills share); a height that
+// is not a number is therefore low everywhere, which keeps every decision of the tracer
+// consistent.  Crossing fractions that do not come out as a number in [0, 1] are taken as the
+// middle of their edge.
 #include "grid/tracing.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ GridView viewOf(float* work)
     return GridView{work + s.partition.grid, work + s.partition.edgeFlags, s.grid.nx, s.grid.ny};
 }
 
-bool high(float z, float level) { return z >= level; }
+bool high(float z, float level) { return surfaceGridNodeHigh(z, level); }
 
 // The fraction t of a crossing, or `middle` when both heights lie within the equality
 // tolerance of the level or the fraction is not usable.
@@ -83,9 +84,6 @@ void output(double x, double y, float level, int& first, int end, float* work)
     }
 }
 
-void traceLevelLines(int mx, int my, float level, int wsize, float* work,
-                     const SurfaceCrossingRange* range, const SurfaceCellSweep* cells);
-
 bool onBoundary(int ai, int aj, int di, int dj)
 {
     const GridState& g = surfaceState.grid;
@@ -94,49 +92,9 @@ bool onBoundary(int ai, int aj, int di, int dj)
     return true;
 }
 
-}  // namespace
-
-namespace surflib {
-
-bool surfaceGridFitsWorkspace(int wsize)
-{
-    const SurfaceLibraryState& s = surfaceState;
-    const long long nodes = static_cast<long long>(s.grid.nx) * s.grid.ny;
-    if (s.grid.nx < 2 || s.grid.ny < 2 || s.partition.grid < 0) return false;
-    const long long needed = static_cast<long long>(s.partition.grid) + 2 * nodes;
-    return s.partition.edgeFlags == s.partition.grid + nodes && needed <= wsize;
-}
-
-void surfaceDrawContourPoints(int n, const float* x, const float* y)
-{
-    if (n < 1 || surfaceState.outputEnabled != 1) return;
-    // The map polyline converts its arrays in place: draw a copy, so that the buffers keep
-    // the flat map's picture points.
-    float cx[kSmoothBufferRoom];
-    float cy[kSmoothBufferRoom];
-    if (n > kSmoothBufferRoom) n = kSmoothBufferRoom;
-    for (int k = 0; k < n; ++k) {
-        cx[k] = x[k];
-        cy[k] = y[k];
-    }
-    surfaceDrawMapPolyline(n, cx, cy);
-}
-
-void surfaceCollectContourPoint(float x, float y)
-{
-    ContourPointCollection& c = surfaceState.collection;
-    if (!surfaceFlagOn(c.on) || surfaceFlagOn(c.full)) return;
-    if (c.count >= c.capacity || c.x == nullptr || c.y == nullptr) {
-        c.full = -1;
-        surfaceReportError(kPointsShort);
-        return;
-    }
-    c.x[c.count] = x;
-    c.y[c.count] = y;
-    ++c.count;
-}
-
-void surfaceMarkGridEdges(int mx, int my, float level, float* work)
+// Sets the edge flags of one level over the whole grid: 1.0 on the horizontal interior edges
+// crossed upwards, else 0.0.
+void markGridEdges(int mx, int my, float level, float* work)
 {
     const GridView g = viewOf(work);
     // Row by row, without branches and with the level in a local, so that the compiler does
@@ -153,10 +111,10 @@ void surfaceMarkGridEdges(int mx, int my, float level, float* work)
     }
 }
 
-void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, float level, int wsize,
-                              float* work, int& end)
+// Follows one line from the edge of node (i + 1, j + 1) to its neighbour (i + 1 + di,
+// j + 1 + dj), the first node high, the second low, to its end.  The tracing phase must be set.
+void followLine(int i, int j, int di, int dj, int mx, int my, float level, float* work)
 {
-    (void)wsize;
     SurfaceLibraryState& s = surfaceState;
     assert(s.tracingPhase == kTracingBoundary || s.tracingPhase == kTracingInterior);
     assert(std::abs(di) + std::abs(dj) == 1);
@@ -167,7 +125,7 @@ void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, floa
     int ai = i + 1, aj = j + 1;  // node A, at or above the level
     int ddi = di, ddj = dj;      // A -> B
     int first = 1;
-    end = 0;
+    int end = 0;
     // Each pass uses one edge; a line can use no more edges than the grid has.
     const long long maxSteps = 2LL * (mx + 1) * (my + 1) + 4;
     for (long long step = 0; step < maxSteps; ++step) {
@@ -255,6 +213,48 @@ void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, floa
     }
 }
 
+}  // namespace
+
+namespace surflib {
+
+bool surfaceGridFitsWorkspace(int wsize)
+{
+    const SurfaceLibraryState& s = surfaceState;
+    const long long nodes = static_cast<long long>(s.grid.nx) * s.grid.ny;
+    if (s.grid.nx < 2 || s.grid.ny < 2 || s.partition.grid < 0) return false;
+    const long long needed = static_cast<long long>(s.partition.grid) + 2 * nodes;
+    return s.partition.edgeFlags == s.partition.grid + nodes && needed <= wsize;
+}
+
+void surfaceDrawContourPoints(int n, const float* x, const float* y)
+{
+    if (n < 1 || surfaceState.outputEnabled != 1) return;
+    // The map polyline converts its arrays in place: draw a copy, so that the buffers keep
+    // the flat map's picture points.
+    float cx[kSmoothBufferRoom];
+    float cy[kSmoothBufferRoom];
+    if (n > kSmoothBufferRoom) n = kSmoothBufferRoom;
+    for (int k = 0; k < n; ++k) {
+        cx[k] = x[k];
+        cy[k] = y[k];
+    }
+    surfaceDrawMapPolyline(n, cx, cy);
+}
+
+void surfaceCollectContourPoint(float x, float y)
+{
+    ContourPointCollection& c = surfaceState.collection;
+    if (!surfaceFlagOn(c.on) || surfaceFlagOn(c.full)) return;
+    if (c.count >= c.capacity || c.x == nullptr || c.y == nullptr) {
+        c.full = -1;
+        surfaceReportError(kPointsShort);
+        return;
+    }
+    c.x[c.count] = x;
+    c.y[c.count] = y;
+    ++c.count;
+}
+
 SurfaceCrossingRange surfaceGridCrossingRange(int wsize, const float* work)
 {
     SurfaceCrossingRange r;
@@ -314,7 +314,7 @@ void surfaceTraceGridContour(int mx, int my, float level, int wsize, float* work
     // A level that crosses no cell has no line, not even one starting on the boundary.
     const bool crosses =
         cells != nullptr ? !cells->empty() : range == nullptr || range->crosses(level);
-    if (crosses) traceLevelLines(mx, my, level, wsize, work, range, cells);
+    if (crosses) surfaceFollowLevelLines(mx, my, level, wsize, work, range, cells);
     s.tracingPhase = kTracingBoundary;
     surfaceAdvanceLabelRhythm();
     s.contour.labelsOn = labelsOn;
@@ -349,53 +349,55 @@ void markTopEdge(const GridView& g, int i, int j, float level)
     g.flag(i, j) = rises ? 1.0f : 0.0f;
 }
 
-// The lines of one level: edge flags, then the boundary walk, then the flagged interior edges.
+}  // namespace
+
+namespace surflib {
+
 // A line only crosses edges between a low and a high node, whose blocks (or cells) are always
 // visited, so the flags it reads and clears are those set for this level.  The cells a level
 // crosses hold every such edge, and are visited in the order of the pass over all edges.
-void traceLevelLines(int mx, int my, float level, int wsize, float* work,
-                     const SurfaceCrossingRange* range, const SurfaceCellSweep* cells)
+void surfaceFollowLevelLines(int mx, int my, float level, int wsize, float* work,
+                             const SurfaceCrossingRange* range, const SurfaceCellSweep* cells,
+                             const std::function<void()>& lineDone)
 {
     SurfaceLibraryState& s = surfaceState;
+    if (work == nullptr || mx < 1 || my < 1 || !surfaceGridFitsWorkspace(wsize)) return;
     const GridView g = viewOf(work);
     if (cells != nullptr) {
         cells->eachRising([&](int i, int j) {
             if (j < my) markTopEdge(g, i, j, level);
         });
     } else if (range == nullptr) {
-        surfaceMarkGridEdges(mx, my, level, work);
+        markGridEdges(mx, my, level, work);
     } else {
         for (int j = my - 1; j >= 1; --j) {
             eachCrossableEdge(mx, j + 1, level, range, [&](int i) { markTopEdge(g, i, j, level); });
         }
     }
+    auto follow = [&](int i, int j, int di, int dj) {
+        followLine(i, j, di, dj, mx, my, level, work);
+        if (lineDone) lineDone();
+    };
+    // A boundary edge from node a to node b (walking anticlockwise) starts a line where the
+    // level rises through it.
+    auto rises = [&](float a, float b) { return !high(a, level) && high(b, level); };
     const int nx = mx + 1, ny = my + 1;
-    int end = 0;
     s.tracingPhase = kTracingBoundary;
     for (int i = 1; i <= mx; ++i) {  // bottom row, left to right
-        if (!high(g.at(i, 1), level) && high(g.at(i + 1, 1), level)) {
-            surfaceFollowGridContour(i, 0, -1, 0, mx, my, level, wsize, work, end);
-        }
+        if (rises(g.at(i, 1), g.at(i + 1, 1))) follow(i, 0, -1, 0);
     }
     for (int j = 1; j <= my; ++j) {  // right column, upwards
-        if (!high(g.at(nx, j), level) && high(g.at(nx, j + 1), level)) {
-            surfaceFollowGridContour(nx - 1, j, 0, -1, mx, my, level, wsize, work, end);
-        }
+        if (rises(g.at(nx, j), g.at(nx, j + 1))) follow(nx - 1, j, 0, -1);
     }
     for (int i = mx; i >= 1; --i) {  // top row, right to left
-        if (!high(g.at(i + 1, ny), level) && high(g.at(i, ny), level)) {
-            surfaceFollowGridContour(i - 1, ny - 1, 1, 0, mx, my, level, wsize, work, end);
-        }
+        if (rises(g.at(i + 1, ny), g.at(i, ny))) follow(i - 1, ny - 1, 1, 0);
     }
     for (int j = my; j >= 1; --j) {  // left column, downwards
-        if (!high(g.at(1, j + 1), level) && high(g.at(1, j), level)) {
-            surfaceFollowGridContour(0, j - 1, 0, 1, mx, my, level, wsize, work, end);
-        }
+        if (rises(g.at(1, j + 1), g.at(1, j))) follow(0, j - 1, 0, 1);
     }
     s.tracingPhase = kTracingInterior;
     auto startAt = [&](int i, int j) {
-        if (g.flag(i, j) >= s.eps)
-            surfaceFollowGridContour(i, j, -1, 0, mx, my, level, wsize, work, end);
+        if (g.flag(i, j) >= s.eps) follow(i, j, -1, 0);
     };
     if (cells != nullptr) {
         cells->eachFalling([&](int i, int j) {
@@ -407,4 +409,4 @@ void traceLevelLines(int mx, int my, float level, int wsize, float* work,
         eachCrossableEdge(mx, j + 1, level, range, [&](int i) { startAt(i, j); });
 }
 
-}  // namespace
+}  // namespace surflib

@@ -9,12 +9,19 @@
 #define SURFLIB_GRID_TRACING_H
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "frame/level_thinning.h"
 #include "grid/cell_sweep.h"
 
 namespace surflib {
+
+// Whether a node lies on the high side of a level: at or above it.  A height that is no number
+// (a missing node) is low at every level.  Every routine that follows a grid's levels (the
+// tracer, the contour data sets, the band fills) decides by this alone, so that they all find
+// the same lines.
+inline bool surfaceGridNodeHigh(float height, float level) { return height >= level; }
 
 // Tracing phases (SurfaceLibraryState::tracingPhase).
 constexpr int kTracingBoundary = 0;  // open lines, started on the grid's boundary
@@ -60,13 +67,23 @@ SurfaceCrossingRange surfaceGridCrossingRange(int wsize, const float* work);
 void surfaceTraceGridContour(int mx, int my, float level, int wsize, float* work,
                              const SurfaceCrossingRange* range = nullptr,
                              SurfaceCellSweep* cells = nullptr);
-// Sets the edge flags of one level (1.0 on horizontal edges crossed upwards, else 0.0).
-void surfaceMarkGridEdges(int mx, int my, float level, float* work);
-// Follows one line from the edge of node (i + 1, j + 1) to its neighbour (i + 1 + di,
-// j + 1 + dj), the first node at or above the level, the second below.  The tracing phase
-// must be set.  end is 1 once the line's last point has been handed out.
-void surfaceFollowGridContour(int i, int j, int di, int dj, int mx, int my, float level, int wsize,
-                              float* work, int& end);
+// Follows every line of one level, as the tracer does: sets the level's edge flags, starts a
+// line on each boundary edge the level rises through (the boundary walked anticlockwise from
+// the bottom row), then on each interior edge still flagged (rows from the top down, edges
+// from right to left), and calls lineDone, when given, after each line.  The range and the
+// sweep (either may be null) only pass over edges the level cannot cross.
+void surfaceFollowLevelLines(int mx, int my, float level, int wsize, float* work,
+                             const SurfaceCrossingRange* range, const SurfaceCellSweep* cells,
+                             const std::function<void()>& lineDone = {});
+
+// Whether a traced point adds nothing to its line: the picture (X, Y) cannot be told from the
+// line's point before (within a thousandth of a picture unit).  A node or a cell's centre on
+// the level lies on several sides of the cell's triangles and is met once for each; the
+// outputs keep it once.
+inline bool surfaceSameLinePoint(float X, float Y, float prevX, float prevY)
+{
+    return std::fabs(X - prevX) < 0.001f && std::fabs(Y - prevY) < 0.001f;
+}
 
 // The two outputs of a traced point (map coordinates, in double so that a window far from the
 // origin keeps the point's place in it).  first: on for a line's first point, cleared by the

@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "frame/errors.h"
+#include "frame/kernel_layer.h"
+#include "frame/map_transform.h"
 #include "frame/state.h"
 #include "network/edge_curve.h"
 #include "network/network.h"
@@ -84,6 +86,31 @@ double showableStepOf(const float* work, int t, double low, double high)
     if (std::isfinite(plane) && !(plane <= slope)) slope = plane;
     const double step = slope * resolution;
     return std::isfinite(step) && step > 0.0 ? step : 0.0;
+}
+
+// Whether triangle t lies wholly beyond what the picture can show (frame/kernel_layer.h).  The
+// picture's reach is asked of the kernel only for a triangle outside the map area: a map of
+// data within its window asks nothing.
+bool beyondPicture(const float* work, int t)
+{
+    const NetworkLayout& n = surfaceState.network;
+    const MapTransform& m = surfaceState.map;
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (int k = 1; k <= 3; ++k) {
+        const int a = networkVertex(work, t, k);
+        const double X = surfaceMapToPictureXDouble(networkX(work, a) * n.xrange + n.xmin);
+        const double Y = surfaceMapToPictureYDouble(networkY(work, a) * n.yrange + n.ymin);
+        x0 = std::fmin(x0, X);
+        x1 = std::fmax(x1, X);
+        y0 = std::fmin(y0, Y);
+        y1 = std::fmax(y1, Y);
+    }
+    auto apart = [&](double left, double right, double bottom, double top) {
+        return x1 < left || x0 > right || y1 < bottom || y0 > top;
+    };
+    if (!apart(m.originX, m.originX + m.mapWidth, m.originY, m.originY + m.mapHeight)) return false;
+    const float* reach = surfacePictureReach();
+    return reach != nullptr && apart(reach[0], reach[1], reach[2], reach[3]);
 }
 
 // Each triangle 1 .. T outside the contoured part (entry 0 unused).
@@ -284,6 +311,17 @@ const std::vector<int>& NetworkLevelIndex::meeting(float level)
         if (meets(t, level)) met_.push_back(t);
     }
     return met_;
+}
+
+bool NetworkLevelIndex::mayShow(const std::vector<int>& triangles)
+{
+    if (triangles.empty()) return true;
+    if (seen_.empty()) seen_.assign(low_.size(), kNotAsked);
+    return std::any_of(triangles.begin(), triangles.end(), [&](int t) {
+        char& seen = seen_[static_cast<size_t>(t)];
+        if (seen == kNotAsked) seen = beyondPicture(work_, t) ? kBeyond : kShown;
+        return seen == kShown;
+    });
 }
 
 void NetworkLevelIndex::addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked) const

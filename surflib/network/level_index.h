@@ -41,6 +41,10 @@ public:
     // the levels the thinning will ask about, a triangle that meets none of them is added
     // with step 0: its range still bounds the spans, and its step is not worked out.
     void addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked = nullptr) const;
+    // Whether a line in one of the triangles may show on the picture of the flat map being
+    // drawn: false when each of them lies wholly beyond the picture's reach (the picture space
+    // widened by its own size on every side, frame/kernel_layer.h).  True for none.
+    bool mayShow(const std::vector<int>& triangles);
     // A triangle where an open line may start: one beside the hull or an excluded triangle.
     bool startCandidate(int t) const
     {
@@ -70,6 +74,9 @@ private:
     int buckets_ = 0;
     std::vector<int> first_, items_;  // triangles of bucket b: items_[first_[b] .. first_[b+1])
     std::vector<int> met_;
+    // By triangle number, whether it may show on the picture, found when first asked.
+    static constexpr char kNotAsked = 0, kShown = 1, kBeyond = 2;
+    std::vector<char> seen_;
 };
 
 }  // namespace surflib

@@ -343,6 +343,10 @@ void surfaceContourNetworkLevel(float level, int wsize, float* work, NetworkLeve
         index->marksCleared = true;
     }
     const std::vector<int>& met = index->meeting(level);
+    // A level met only by triangles beyond the picture's reach draws nothing the picture shows:
+    // it is not traced.  A map zoomed far into its data keeps many levels apart on the picture,
+    // and most of them may lie far beyond it.
+    if (!onSurface && !index->mayShow(met)) return;
     Trail trail;
     markStartCandidates(*index, met, work);
     // Every step finishes a triangle, or in the curved mode traces two of its six crossings at

@@ -573,3 +573,65 @@ TEST_F(BandFillTest, FillKeyOfASingleBand)
         EXPECT_NEAR(at[1], top, 1e-2);
     }
 }
+
+// Band-filled maps on rasters of several sizes: no pixel inside the map keeps any of the
+// background.  The bands take colours without blue (yellow, orange, olive) and the background
+// is white, so a pixel's blue is the background's share of it.  The pieces of neighbouring
+// cells share their sides exactly, and a piece is left out only where single precision
+// resolves no area in it, so the pieces tile the map whatever the raster's scale.
+TEST_F(BandFillTest, NoBackgroundShowsInsideBandsOnAnyRaster)
+{
+    const struct {
+        int n, bands, width, height;
+        bool added;  // FILCON draws no band, ADDFIL each band on its own
+    } cases[] = {
+        {121, 20, 1500, 1125, false}, {151, 20, 3000, 2000, false}, {121, 12, 1500, 1125, true}};
+    const ScratchFolder folder("surflib_tiles_");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " nodes, " << c.bands << " bands on " << c.width
+                                        << " x " << c.height << (c.added ? ", added" : ""));
+        SetUp();
+        const std::string png = folder.file("tiles.png");
+        kernelSelectOutput(png.c_str(), static_cast<int>(png.size()));
+        kernelSetRasterOutput(c.width, c.height, 1.0f, 1.0f, 0.0f, 0.0f);
+        kernelOpenDevice();
+        const auto z = grid(c.n, c.n, 12, 12,
+                            [](float x, float y) { return std::sin(3 * x) * std::cos(3 * y); });
+        std::vector<int> codes;
+        for (int k = 0; k <= c.bands; ++k) codes.push_back(k % 3 == 0 ? 5 : k % 3 == 1 ? 8 : 15);
+        if (c.added) {
+            fill(c.n, c.n, 12, 12, z, 0, codes);
+            for (int k = 0; k < c.bands; ++k) {
+                const float low = -1.0f + 2.0f * k / c.bands,
+                            high = -1.0f + 2.0f * (k + 1) / c.bands;
+                ADDFIL(low, k + 1 == c.bands ? 2.0f : high, codes[k], 0, 0,
+                       static_cast<int>(work.size()), work.data());
+            }
+        } else {
+            fill(c.n, c.n, 12, 12, z, c.bands, codes);
+        }
+        kernelCloseDevice();
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(cairo_image_surface_get_width(s), c.width);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        // The picture space 1000 x 750 fills the raster as far as its shape allows, centred.
+        const MapTransform& m = surfaceState.map;
+        const double scale = std::min(c.width / 1000.0, c.height / 750.0);
+        const double left = (c.width - 1000.0 * scale) / 2.0,
+                     below = (c.height - 750.0 * scale) / 2.0;
+        int background = 0;
+        for (int row = static_cast<int>(c.height - below - (m.originY + m.mapHeight) * scale) + 2;
+             row <= static_cast<int>(c.height - below - m.originY * scale) - 2; ++row) {
+            for (int col = static_cast<int>(left + m.originX * scale) + 2;
+                 col <= static_cast<int>(left + (m.originX + m.mapWidth) * scale) - 2; ++col) {
+                uint32_t v;
+                std::memcpy(&v, data + row * stride + 4 * col, 4);
+                background += (v & 0xFF) != 0;
+            }
+        }
+        cairo_surface_destroy(s);
+        EXPECT_EQ(background, 0);
+    }
+}

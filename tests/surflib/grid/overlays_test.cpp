@@ -412,3 +412,146 @@ TEST_F(OverlayTest, OnAMapDrawnByTheMapDriver)
     CONHGT(3.3f, 7.7f, h, size, ws.data());
     EXPECT_NEAR(h, bilinear(3.3f, 7.7f), 1e-4);
 }
+
+namespace {
+
+// The level set of the gridded surface as the tracer defines it, found cell by cell on its own:
+// each cell split at its centre (the mean of its corners) into four triangles, linear on each;
+// a node is high at or above the level and low below it, a missing height low at every level;
+// a crossing towards a missing height lies in the middle of its side.  One segment for each
+// triangle the level crosses, those of no length left out.
+struct Segment {
+    double ax, ay, bx, by;
+};
+
+std::vector<Segment> levelSet(int nx, int ny, const std::vector<float>& z, float level)
+{
+    struct Corner {
+        double x, y, h;
+    };
+    auto high = [&](double h) { return h >= level; };
+    auto cut = [&](const Corner& p, const Corner& q) {
+        double t = (p.h - level) / (p.h - q.h);
+        if (!(t >= 0.0 && t <= 1.0)) t = 0.5;
+        return Corner{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), 0.0};
+    };
+    std::vector<Segment> out;
+    for (int j = 0; j + 1 < ny; ++j) {
+        for (int i = 0; i + 1 < nx; ++i) {
+            auto at = [&](int di, int dj) {
+                return Corner{static_cast<double>(i + di), static_cast<double>(j + dj),
+                              z[static_cast<size_t>((j + dj) * nx + i + di)]};
+            };
+            const Corner ring[4] = {at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
+            const double mean = (static_cast<double>(static_cast<float>(ring[0].h)) + ring[1].h +
+                                 ring[2].h + ring[3].h) /
+                4.0;
+            const Corner m{i + 0.5, j + 0.5, static_cast<float>(mean)};
+            for (int k = 0; k < 4; ++k) {
+                const Corner tri[3] = {ring[k], ring[(k + 1) % 4], m};
+                std::vector<Corner> cuts;
+                for (int e = 0; e < 3; ++e) {
+                    const Corner &p = tri[e], &q = tri[(e + 1) % 3];
+                    if (high(p.h) != high(q.h)) cuts.push_back(high(p.h) ? cut(p, q) : cut(q, p));
+                }
+                if (cuts.size() == 2 &&
+                    std::hypot(cuts[0].x - cuts[1].x, cuts[0].y - cuts[1].y) > 1e-6) {
+                    out.push_back({cuts[0].x, cuts[0].y, cuts[1].x, cuts[1].y});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// Whether two segments join the same two points, either way round.
+bool sameSegment(const Segment& s, const Segment& t)
+{
+    auto near = [](double a, double b, double c, double d) {
+        return std::hypot(a - c, b - d) < 1e-4;
+    };
+    return (near(s.ax, s.ay, t.ax, t.ay) && near(s.bx, s.by, t.bx, t.by)) ||
+        (near(s.ax, s.ay, t.bx, t.by) && near(s.bx, s.by, t.ax, t.ay));
+}
+
+}  // namespace
+
+// The lines of CONPTS against the level set of the cell triangles and against the lines DRACON
+// draws, on planes falling in four directions with one height missing at a corner or on an
+// edge of the grid, at every half level: each segment of the level set once, no point twice in
+// a row, and the lines DRACON draws, point for point.
+TEST_F(OverlayTest, ContourDataSetsAreTheLevelSetsDrawnBesideMissingHeights)
+{
+    const int n = 6, count = 12;
+    const float low = -5.5f;  // every half level, one apart
+    const std::function<float(int, int)> planes[] = {
+        [](int i, int j) { return static_cast<float>(j - i); },
+        [](int i, int j) { return static_cast<float>(i + j - 5); },
+        [](int i, int) { return static_cast<float>(i) - 2.0f; },
+        [](int, int j) { return 3.0f - static_cast<float>(j); },
+    };
+    const int places[][2] = {{0, 0}, {5, 0}, {5, 5}, {0, 5}, {2, 0}, {5, 3}, {3, 5}, {0, 2}};
+    CONFRA(1);                              // a plain box
+    CONANN(-1, 0.0f, 0.0f, 0, 0, 0, 0, 0);  // lines without labels
+    std::vector<std::string> wrong;
+    for (size_t p = 0; p < std::size(planes); ++p) {
+        for (const auto& place : places) {
+            std::vector<float> z;
+            for (int j = 0; j < n; ++j) {
+                for (int i = 0; i < n; ++i) z.push_back(planes[p](i, j));
+            }
+            z[static_cast<size_t>(place[1] * n + place[0])] = kNaN;
+            std::vector<float> ws(2 * n * n + 3 * n + 10, 0.0f);
+            const int size = static_cast<int>(ws.size());
+            for (int k = 0; k < count; ++k) {
+                // The map of this level alone, then its data set.
+                const float level = low + static_cast<float>(k);
+                CONDEF(1, &level);
+                capture();
+                DRACON(n, 0, n - 1, n, 0, n - 1, z.data(), 1, 0, size, ws.data());
+                std::vector<DrawnLine> drawn = polylines(calls());
+                drawn.pop_back();  // the frame
+                std::vector<float> x(400), y(400);
+                std::vector<int> lengths(20);
+                int npts = 400, nlines = 20;
+                CONPTS(level, 0, 0, npts, x.data(), y.data(), nlines, lengths.data(), size,
+                       ws.data());
+                ASSERT_TRUE(reported().empty()) << reported()[0];
+                const MapTransform& m = surfaceState.map;
+                bool drawnAlike = drawn.size() == static_cast<size_t>(nlines), repeats = false;
+                std::vector<Segment> got;
+                for (int l = 0, start = 0; l < nlines; start += lengths[l++]) {
+                    const DrawnLine d = drawnAlike ? drawn[static_cast<size_t>(l)] : DrawnLine{};
+                    drawnAlike = drawnAlike && d.x.size() == static_cast<size_t>(lengths[l]);
+                    for (int q = 0; drawnAlike && q < lengths[l]; ++q) {
+                        const double dx = (d.x[q] - m.originX) / m.scaleX + m.startX;
+                        const double dy = (d.y[q] - m.originY) / m.scaleY + m.startY;
+                        drawnAlike = std::hypot(dx - x[start + q], dy - y[start + q]) < 1e-4;
+                    }
+                    for (int a = start + 1; a < start + lengths[l]; ++a) {
+                        repeats = repeats || (x[a] == x[a - 1] && y[a] == y[a - 1]);
+                        got.push_back({x[a - 1], y[a - 1], x[a], y[a]});
+                    }
+                }
+                const std::vector<Segment> truth = levelSet(n, n, z, level);
+                bool levelSetAlike = got.size() == truth.size();
+                for (const Segment& s : truth) {
+                    levelSetAlike = levelSetAlike &&
+                        std::count_if(got.begin(), got.end(),
+                                      [&](const Segment& g) { return sameSegment(g, s); }) == 1;
+                }
+                if (!drawnAlike || repeats || !levelSetAlike) {
+                    wrong.push_back("plane " + std::to_string(p) + ", missing (" +
+                                    std::to_string(place[0]) + ", " + std::to_string(place[1]) +
+                                    "), level " + std::to_string(level) +
+                                    (drawnAlike ? "" : ": not the lines drawn") +
+                                    (repeats ? ": a point repeated" : "") +
+                                    (levelSetAlike ? "" : ": not the level set"));
+                }
+            }
+        }
+    }
+    std::string list;
+    for (const std::string& w : wrong) list += w + "\n";
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " levels wrong:\n" << list;
+}

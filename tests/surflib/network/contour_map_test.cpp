@@ -457,3 +457,47 @@ TEST_F(NetworkContourMap, LevelsThePictureCannotShowApartAreLeftOut)
 }
 
 }  // namespace
+
+namespace {
+
+// A map window beside its network: the lines of the network's levels lie outside the map area.
+// Where they still fall on the picture (the picture space widened by its size on every side)
+// they are drawn as ever; where the whole network lies beyond that, no level is traced, however
+// many levels the window's scale shows apart.
+TEST_F(NetworkContourMap, LevelsBeyondThePictureAreNotTraced)
+{
+    const std::vector<NetPoint> square = {{0, 0, 0}, {10, 0, 10}, {10, 10, 30}, {0, 10, 20},
+                                          {3, 2, 7}, {7, 3, 13},  {6, 8, 22},   {2, 6, 14}};
+    const struct {
+        float window[4];
+        bool drawn;
+    } cases[] = {{{-10.0f, 0.0f, 0.0f, 10.0f}, true},         // the network right of the map area
+                 {{-50.0f, -49.0f, -50.0f, -49.5f}, false}};  // thousands of areas away
+    for (const auto& [w, drawn] : cases) {
+        for (const int lineSwitch : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "window from " << w[0] << ", switch " << lineSwitch);
+            SetUp();
+            build(square);
+            LEVELS(0.5f, 29.5f);
+            CONBND(100.0f, 300.0f, 100.0f, 300.0f);
+            capture();
+            DRATRI(w[0], w[1], w[2], w[3], -2000, lineSwitch, wsize, work.data());
+            // Points drawn away from the map area and its frame (100 to 300 each way).
+            long long away = 0;
+            auto count = [&](const std::vector<float>& x, const std::vector<float>& y) {
+                for (size_t i = 0; i < x.size(); ++i)
+                    away += std::fabs(x[i] - 200.0f) > 150.0f || std::fabs(y[i] - 200.0f) > 150.0f;
+            };
+            const std::vector<std::string> log = calls();
+            for (const netlog::Line& l : netlog::polylines(log)) count(l.x, l.y);
+            for (const netlog::Curve& c : netlog::curves(log)) count(c.x, c.y);
+            if (drawn) {
+                EXPECT_GT(away, 1000);  // levels on the picture, beside the map area
+            } else {
+                EXPECT_EQ(away, 0);
+            }
+        }
+    }
+}
+
+}  // namespace
