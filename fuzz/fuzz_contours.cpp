@@ -4,7 +4,7 @@
 // (the recorded grid, the workspace) is what the next call of the same input finds.
 #include <cstdlib>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "hostile.h"
 #include "raster.h"
 #include "tarvcore.h"

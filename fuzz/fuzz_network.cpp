@@ -5,7 +5,7 @@
 // the size passed.
 #include <cstdlib>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "hostile.h"
 #include "raster.h"
 #include "tarvcore.h"

@@ -3,7 +3,7 @@
 // picture, after any of the projection settings, with hostile counts, reals and workspaces.
 #include <cstdlib>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "hostile.h"
 #include "tarvcore.h"
 #include "tterrlib.h"

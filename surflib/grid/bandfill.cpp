@@ -15,19 +15,19 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/errors.h"
-#include "frame/filled_map.h"
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/level_thinning.h"
-#include "frame/map_frame.h"
-#include "frame/map_levels.h"
-#include "frame/map_numbers.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "maps/filled_map.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "maps/level_thinning.h"
+#include "maps/map_frame.h"
+#include "maps/map_levels.h"
+#include "maps/map_numbers.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "grid/cell_sweep.h"
 #include "grid/gridding.h"
 #include "grid/overlays.h"
@@ -693,7 +693,7 @@ void surfaceFillGridBand(float low, float high, int code, int lines, int lineSwi
         return;
     }
     // The band's code stays in the state: surfaceFillGridCells selects it for the band's pieces
-    // and surfaceFillPolygons (frame/kernel_layer.cpp) reads it when it fills them.
+    // and surfaceFillPolygons (core/kernel_layer.cpp) reads it when it fills them.
     s.saved.currentFillCode = code;
     const float lo = lifted(low);
     int withLines = lines;

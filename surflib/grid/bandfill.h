@@ -1,5 +1,5 @@
 // bandfill.h - band-filled contour maps of gridded heights: the area between two heights filled
-// cell by cell.  What the network band fills share with them is in frame/filled_map.h.
+// cell by cell.  What the network band fills share with them is in maps/filled_map.h.
 #ifndef SURFLIB_GRID_BANDFILL_H
 #define SURFLIB_GRID_BANDFILL_H
 

@@ -2,7 +2,7 @@
 // in the library's own array, ADDCON for one more line on the map drawn last, and the pieces
 // the random-point, function and band-filled maps share with them (the grid loaded into the
 // workspace, the choice of levels, the line switch, abandoning a failed drawing).  What the
-// network maps share with these (frame, level list, pens) is in frame/.
+// network maps share with these (map frame, level list, pens) is in maps/.
 //
 // A map chooses its levels on nice steps over the data range (or between the LEVELS limits,
 // or from the CONDEF list), lays the frame out, traces each level and draws the frame over the
@@ -13,18 +13,18 @@
 #include <limits>
 #include <numeric>
 
-#include "frame/data_points.h"
-#include "frame/errors.h"
-#include "frame/filled_map.h"
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/level_thinning.h"
-#include "frame/map_frame.h"
-#include "frame/map_levels.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "maps/data_points.h"
+#include "core/errors.h"
+#include "maps/filled_map.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "maps/level_thinning.h"
+#include "maps/map_frame.h"
+#include "maps/map_levels.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "grid/gridding.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"

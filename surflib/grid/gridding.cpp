@@ -16,15 +16,15 @@
 #include <cfloat>
 #include <cmath>
 
-#include "frame/data_points.h"
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/map_frame.h"
-#include "frame/map_levels.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "maps/data_points.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "maps/map_frame.h"
+#include "maps/map_levels.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
 

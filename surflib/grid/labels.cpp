@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/map_numbers.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/state.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "maps/map_numbers.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "core/state.h"
 #include "grid/tracing.h"
 
 using namespace surflib;

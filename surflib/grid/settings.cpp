@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
 #include "tarvcore.h"
 #include "tterrlib.h"
 

@@ -20,10 +20,10 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/kernel_layer.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/state.h"
+#include "core/kernel_layer.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "core/state.h"
 #include "grid/labels.h"
 #include "grid/tracing.h"
 

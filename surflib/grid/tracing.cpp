@@ -15,14 +15,14 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/map_levels.h"
-#include "frame/map_numbers.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "maps/map_levels.h"
+#include "maps/map_numbers.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
 
 using namespace surflib;
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "frame/level_thinning.h"
+#include "maps/level_thinning.h"
 #include "grid/cell_sweep.h"
 
 namespace surflib {
@@ -137,7 +137,7 @@ SurfaceCellSweep surfaceLevelSweep(const std::vector<float>& levels, int wsize, 
 // corners, and shows no two levels apart where they meet only its edges to such a height.
 SurfaceLevelSteps surfaceGridLevelSteps(int wsize, const float* work);
 // The numbers (rising) of the levels first + k step, k < count, that a gridded map draws:
-// those the picture shows apart (frame/level_thinning.h); warning -77 when any is left out.
+// those the picture shows apart (maps/level_thinning.h); warning -77 when any is left out.
 std::vector<long long> surfaceThinGridLevels(double first, double step, long long count, int wsize,
                                              const float* work);
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/workspace.h"
+#include "core/workspace.h"
 #include "longform/codes.h"
 #include "longform/workspace_copy.h"
 #include "tterrlib.h"

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "longform/codes.h"
 #include "tterrlib.h"
 

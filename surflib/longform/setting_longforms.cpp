@@ -3,8 +3,8 @@
 // which does every check and report.
 #include <climits>
 
-#include "frame/map_frame.h"
-#include "frame/state.h"
+#include "maps/map_frame.h"
+#include "core/state.h"
 #include "longform/codes.h"
 #include "tterrlib.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "longform/codes.h"
 #include "tterrlib.h"
 

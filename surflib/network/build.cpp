@@ -6,10 +6,10 @@
 // the library state.
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "network/network.h"
 #include "network/triangulation.h"
 #include "tterrlib.h"

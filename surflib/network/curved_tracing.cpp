@@ -20,8 +20,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/numeric.h"
-#include "frame/state.h"
+#include "core/numeric.h"
+#include "core/state.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/tracing.h"

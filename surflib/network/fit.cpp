@@ -22,9 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include "frame/errors.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
+#include "core/errors.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/point_rows.h"

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "frame/errors.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/workspace.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/point_rows.h"

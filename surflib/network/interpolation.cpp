@@ -18,7 +18,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/numeric.h"
+#include "core/numeric.h"
 #include "network/network.h"
 
 using namespace surflib;

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/workspace.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/point_rows.h"
@@ -231,7 +231,7 @@ void surfaceReadNetworkHeader(int wsize, const float* work)
     for (int w = 1; w <= kNetworkHeaderWords; ++w) {
         flagOfHeaderWord(n, w) = present && networkWord(work, w) > surfaceState.eps ? -1 : 0;
     }
-    // Read by the map transform (convertPoints, frame/map_transform.cpp): the points the
+    // Read by the map transform (convertPoints, maps/map_transform.cpp): the points the
     // network's tracing and band fills hand to the map polylines are normalised.
     n.networkRoutineActive = -1;
 }

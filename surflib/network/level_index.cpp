@@ -9,10 +9,10 @@
 #include <iterator>
 #include <limits>
 
-#include "frame/errors.h"
-#include "frame/kernel_layer.h"
-#include "frame/map_transform.h"
-#include "frame/state.h"
+#include "core/errors.h"
+#include "core/kernel_layer.h"
+#include "maps/map_transform.h"
+#include "core/state.h"
 #include "network/edge_curve.h"
 #include "network/network.h"
 
@@ -88,7 +88,7 @@ double showableStepOf(const float* work, int t, double low, double high)
     return std::isfinite(step) && step > 0.0 ? step : 0.0;
 }
 
-// Whether triangle t lies wholly beyond what the picture can show (frame/kernel_layer.h).  The
+// Whether triangle t lies wholly beyond what the picture can show (core/kernel_layer.h).  The
 // picture's reach is asked of the kernel only for a triangle outside the map area: a map of
 // data within its window asks nothing.
 bool beyondPicture(const float* work, int t)

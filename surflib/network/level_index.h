@@ -15,7 +15,7 @@
 // range along its longest side (a curved surface reaching beyond its vertices' heights), and
 // apart when a thousandth of the map area's larger side lies between them, one line a device
 // pixel as the graph library's grids count them.  The levels of an equally spaced map are
-// thinned by these steps (frame/level_thinning.h).
+// thinned by these steps (maps/level_thinning.h).
 #ifndef SURFLIB_NETWORK_LEVEL_INDEX_H
 #define SURFLIB_NETWORK_LEVEL_INDEX_H
 
@@ -23,7 +23,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "frame/level_thinning.h"
+#include "maps/level_thinning.h"
 
 namespace surflib {
 
@@ -36,14 +36,14 @@ public:
     const std::vector<int>& meeting(float level);
     // Every triangle the levels can meet, with its showable step (the least height step,
     // normalised, at which the lines of two levels stand apart on the picture in it), for the
-    // thinning of a map's levels (frame/level_thinning.h).  Needs the map transform of the map
+    // thinning of a map's levels (maps/level_thinning.h).  Needs the map transform of the map
     // being drawn.  Given
     // the levels the thinning will ask about, a triangle that meets none of them is added
     // with step 0: its range still bounds the spans, and its step is not worked out.
     void addSteps(SurfaceLevelSteps& steps, const std::vector<float>* asked = nullptr) const;
     // Whether a line in one of the triangles may show on the picture of the flat map being
     // drawn: false when each of them lies wholly beyond the picture's reach (the picture space
-    // widened by its own size on every side, frame/kernel_layer.h).  True for none.
+    // widened by its own size on every side, core/kernel_layer.h).  True for none.
     bool mayShow(const std::vector<int>& triangles);
     // A triangle where an open line may start: one beside the hull or an excluded triangle.
     bool startCandidate(int t) const

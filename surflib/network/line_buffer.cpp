@@ -9,7 +9,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "network/tracing.h"
 #include "network/tracing_internal.h"
 

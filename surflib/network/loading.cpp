@@ -17,10 +17,10 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/bulk_array.h"
-#include "frame/errors.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
+#include "core/bulk_array.h"
+#include "core/errors.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
 #include "network/network.h"
 #include "network/point_rows.h"
 

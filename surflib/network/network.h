@@ -47,9 +47,9 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/bulk_array.h"
-#include "frame/errors.h"
-#include "frame/state.h"
+#include "core/bulk_array.h"
+#include "core/errors.h"
+#include "core/state.h"
 
 namespace surflib {
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/data_points.h"
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/workspace.h"
+#include "maps/data_points.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/workspace.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "tterrlib.h"

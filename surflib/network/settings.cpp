@@ -3,9 +3,9 @@
 // curved network contours cut the triangle edges.
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
+#include "core/errors.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
 #include "network/network.h"
 #include "tterrlib.h"
 

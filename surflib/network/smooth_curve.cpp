@@ -3,8 +3,8 @@
 // tridiagonal system of the spline's continuity, drawn as straight pieces in blocks of points.
 #include "network/smooth_curve.h"
 
-#include "frame/errors.h"
-#include "frame/kernel_layer.h"
+#include "core/errors.h"
+#include "core/kernel_layer.h"
 #include "tarvcore.h"
 
 using namespace surflib;

@@ -21,8 +21,8 @@
 #include <optional>
 #include <vector>
 
-#include "frame/numeric.h"
-#include "frame/state.h"
+#include "core/numeric.h"
+#include "core/state.h"
 #include "network/interpolation.h"
 #include "network/level_index.h"
 #include "network/network.h"

@@ -12,8 +12,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/numeric.h"
-#include "frame/state.h"
+#include "core/numeric.h"
+#include "core/state.h"
 #include "network/edge_curve.h"
 #include "network/interpolation.h"
 #include "network/network.h"

@@ -5,7 +5,7 @@
 #ifndef SURFLIB_NETWORK_TRACING_INTERNAL_H
 #define SURFLIB_NETWORK_TRACING_INTERNAL_H
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "network/network.h"
 
 namespace surflib::tracer {

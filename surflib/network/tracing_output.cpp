@@ -17,13 +17,13 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/map_numbers.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/perspective_point.h"
-#include "frame/state.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "maps/map_numbers.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "maps/perspective_point.h"
+#include "core/state.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/smooth_curve.h"

@@ -17,8 +17,8 @@
 #include <cmath>
 #include <utility>
 
-#include "frame/errors.h"
-#include "frame/routine_frame.h"
+#include "core/errors.h"
+#include "core/routine_frame.h"
 #include "network/interpolation.h"
 #include "network/network.h"
 #include "network/point_rows.h"

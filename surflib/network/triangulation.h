@@ -5,7 +5,7 @@
 #ifndef SURFLIB_NETWORK_TRIANGULATION_H
 #define SURFLIB_NETWORK_TRIANGULATION_H
 
-#include "frame/errors.h"
+#include "core/errors.h"
 #include "network/network.h"
 
 namespace surflib {

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/map_frame.h"
-#include "frame/map_numbers.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "maps/map_frame.h"
+#include "maps/map_numbers.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "surface/surface.h"
 #include "tterrlib.h"
 

@@ -6,11 +6,11 @@
 #include <limits>
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/state.h"
-#include "frame/routine_frame.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "core/state.h"
+#include "core/routine_frame.h"
+#include "core/workspace.h"
 #include "grid/gridding.h"
 #include "surface/surface.h"
 #include "tterrlib.h"

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "frame/errors.h"
-#include "frame/kernel_layer.h"
-#include "frame/map_numbers.h"
-#include "frame/map_transform.h"
-#include "frame/picture_workspace.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "core/kernel_layer.h"
+#include "maps/map_numbers.h"
+#include "maps/map_transform.h"
+#include "maps/picture_workspace.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "surface/surface.h"
 #include "tterrlib.h"
 

@@ -13,7 +13,7 @@
 // taken first and the walk goes out from it to both edges of the grid.
 //
 // The horizons are chains of slots in the caller's workspace: the 8 L words of the outline
-// arrays (frame/picture_workspace.h) are 2 L slots shared by both, L >= 3 m, m = max(nx, ny),
+// arrays (maps/picture_workspace.h) are 2 L slots shared by both, L >= 3 m, m = max(nx, ny),
 // so at least 6 m.  A merge relinks only the slots a segment covers, and the store keeps no
 // more than the picture needs:
 //   - only the horizons that are read: the upper one for the top of the surface (base types 0
@@ -35,13 +35,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/kernel_layer.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/picture_workspace.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
+#include "core/errors.h"
+#include "core/kernel_layer.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "maps/picture_workspace.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
 #include "surface/surface.h"
 
 namespace surflib {
@@ -1004,7 +1004,7 @@ void walkAndKeep(Walk& w, const GridView& g, int family, int stepEvery, bool cur
 }
 
 // The walk over the grid copy in the workspace: both families (or the one of the grid mode),
-// each with the outline store to itself (frame/picture_workspace.h).  Fill mode builds the
+// each with the outline store to itself (maps/picture_workspace.h).  Fill mode builds the
 // outline of the first family only and draws nothing here; the lines over a filled picture's
 // cells are those of the wire frame, with no fill of their own.
 void surfaceDrawHiddenLineGrid(float zlow, float zhigh, int wsize, float* work,

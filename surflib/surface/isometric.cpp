@@ -11,14 +11,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/numeric.h"
-#include "frame/picture_workspace.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "core/numeric.h"
+#include "maps/picture_workspace.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "surface/surface.h"
 #include "tterrlib.h"
 

@@ -1,21 +1,21 @@
 // projection.cpp - the perspective view of projected surfaces: PERSET, the view set-up that
 // turns distance, elevation and azimuth into the terms of surfaceProjectPoint, the guarded
 // perspective and isometric point transforms, and the axis divisions the pictures share.  The
-// fit of the picture box into the frame is in frame/picture_fit.cpp.
+// fit of the picture box into the frame is in maps/picture_fit.cpp.
 //
 // The terms live in ProjectionTerms until the next set-up.  Every failing path leaves the
 // perspective-set flag off, so no later routine projects into half-made terms.
 #include <algorithm>
 #include <cmath>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/map_transform.h"
-#include "frame/numeric.h"
-#include "frame/perspective_point.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "maps/map_transform.h"
+#include "core/numeric.h"
+#include "maps/perspective_point.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "surface/surface.h"
 #include "tterrlib.h"
 

@@ -10,13 +10,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "frame/errors.h"
-#include "frame/intervals.h"
-#include "frame/kernel_layer.h"
-#include "frame/numeric.h"
-#include "frame/routine_frame.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/errors.h"
+#include "maps/intervals.h"
+#include "core/kernel_layer.h"
+#include "core/numeric.h"
+#include "core/routine_frame.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "grid/overlays.h"
 #include "surface/surface.h"
 #include "tterrlib.h"

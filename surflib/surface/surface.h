@@ -2,14 +2,14 @@
 // perspective pictures, the two point transforms, the axis divisions, the horizon store of
 // hidden-line removal, the perspective and isometric drawings, the grids their drivers
 // record, grid or sample, and the surface axes.  The fit of a picture into its frame and the
-// height bands sit a floor lower (frame/picture_fit.h, frame/bands.h): contour maps use them.
+// height bands sit a floor lower (maps/picture_fit.h, maps/bands.h): contour maps use them.
 #ifndef SURFLIB_SURFACE_SURFACE_H
 #define SURFLIB_SURFACE_SURFACE_H
 
-#include "frame/bands.h"
-#include "frame/errors.h"
-#include "frame/picture_fit.h"
-#include "frame/state.h"
+#include "maps/bands.h"
+#include "core/errors.h"
+#include "maps/picture_fit.h"
+#include "core/state.h"
 #include "tterrlib.h"
 
 namespace surflib {

@@ -81,7 +81,7 @@ std::map<int, std::string> tableRows(const std::string& path, std::vector<std::s
 const ErrorList kLists[] = {
     {"include/tarvcore.h", "doc/errors-tarvcore.md", 0, {}},
     {"plotlib/frame/errors.h", "doc/errors-tplotlib.md", 500, {}},
-    {"surflib/frame/errors.h", "doc/errors-tterrlib.md", 1000, {"kCurveTooShort"}},
+    {"surflib/core/errors.h", "doc/errors-tterrlib.md", 1000, {"kCurveTooShort"}},
 };
 
 TEST(ErrorTables, EveryReportedNumberHasOneRowAndEveryRowANumber)

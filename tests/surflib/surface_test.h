@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/errors.h"
-#include "frame/state.h"
+#include "core/errors.h"
+#include "core/state.h"
 #include "scratch_folder.h"
 #include "tarvcore.h"
 #include "tterrlib.h"

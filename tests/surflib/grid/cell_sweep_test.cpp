@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "grid/bandfill.h"
 #include "grid/cell_sweep.h"
 #include "grid/tracing.h"

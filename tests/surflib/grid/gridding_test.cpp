@@ -10,7 +10,7 @@
 
 #include "contour_test_util.h"
 #include "plain_map_test.h"
-#include "frame/state.h"
+#include "core/state.h"
 #include "grid/gridding.h"
 #include "tterrlib.h"
 

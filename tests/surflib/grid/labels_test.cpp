@@ -10,7 +10,7 @@
 
 #include "../surface_test.h"
 #include "contour_test_util.h"
-#include "frame/state.h"
+#include "core/state.h"
 #include "grid/labels.h"
 #include "grid/tracing.h"
 #include "tterrlib.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/map_frame.h"
+#include "maps/map_frame.h"
 #include "grid/tracing.h"
 #include "surface_test.h"
 #include "tterrlib.h"

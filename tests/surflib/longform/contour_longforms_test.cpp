@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../surface_test.h"
-#include "frame/state.h"
-#include "frame/workspace.h"
+#include "core/state.h"
+#include "core/workspace.h"
 #include "grid/contour_test_util.h"
 #include "tterrlib.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "surface_test.h"
 #include "tterrlib.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 
 using namespace surflib;
 

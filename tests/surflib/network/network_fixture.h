@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/map_frame.h"
-#include "frame/workspace.h"
+#include "maps/map_frame.h"
+#include "core/workspace.h"
 #include "network/network.h"
 #include "surface_test.h"
 #include "tterrlib.h"

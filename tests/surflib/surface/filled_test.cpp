@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/map_transform.h"
-#include "frame/perspective_point.h"
-#include "frame/state.h"
+#include "maps/map_transform.h"
+#include "maps/perspective_point.h"
+#include "core/state.h"
 #include "picture_fixture.h"
 #include "surface/surface.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "picture_fixture.h"
 #include "surface/surface.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "picture_fixture.h"
 
 using namespace surflib;

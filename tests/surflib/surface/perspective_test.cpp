@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "picture_fixture.h"
 #include "surface/surface.h"
 

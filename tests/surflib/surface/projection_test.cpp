@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "picture_fixture.h"
 #include "surface/surface.h"
 
