@@ -37,7 +37,8 @@ readelf -d "$prefix/bin/specvue" | grep -E 'RPATH|RUNPATH' | grep -v "$build" | 
   fail "specvue's run path is not relative to the program"
 
 # Exports: exactly the routines the public header declares (by name), nothing else; the kernel
-# also exports the private links the toolkit and surface libraries use.
+# also exports the private links the toolkit and surface libraries use, and the count of
+# processors every library sizes its threads by.
 declared() { sed 's://.*::' "$@" | grep -oP '^\s*(const\s+)?[\w:<>]+[\s*&]+\K\w+(?=\()' | sort -u; }
 exported() {
   nm -D --defined-only "$1" | c++filt | awk '$2 == "T" { $1 = $2 = ""; print }' |
@@ -45,7 +46,8 @@ exported() {
 }
 for name in tarvcore tplotlib tterrlib tmsgcon tpanel; do
   headers=("$prefix/include/$name.h")
-  [ "$name" = tarvcore ] && headers+=("$top/kernel/tarvlink.h" "$top/kernel/tarvfills.h")
+  [ "$name" = tarvcore ] &&
+    headers+=("$top/kernel/tarvlink.h" "$top/kernel/tarvfills.h" "$top/kernel/tarvthreads.h")
   if ! diff <(declared "${headers[@]}") <(exported "$lib/lib$name.so") >"$work/exports.diff"; then
     cat "$work/exports.diff" >&2
     fail "lib$name.so does not export exactly what $name.h declares (< declared only, > exported only)"
