@@ -291,9 +291,9 @@ void paintRows(const Pass& p, int top, int bottom, const ImageRows& im, uint32_t
 std::pair<int, int> rowsReached(const FillGroup& g, int height)
 {
     double lo = INFINITY, hi = -INFINITY;
-    for (const std::pair<double, double>& r : g.rows) {
-        lo = std::min(lo, r.first);
-        hi = std::max(hi, r.second);
+    for (const RingSpan& r : g.rows) {
+        lo = std::min(lo, r.low);
+        hi = std::max(hi, r.high);
     }
     if (!(lo <= hi)) return {0, 0};
     // A row more each way: the rings' heights are kept unrounded, and a height within half a
@@ -319,9 +319,9 @@ void indexRings(const FillGroup& g, int from, int rows, int passes, CoverageRing
     };
     // The passes ring r reaches: first .. last, none when last < first.
     auto span = [&](size_t r) {
-        const std::pair<double, double> y = g.rows[r];
-        if (y.second < top || y.first >= bottom) return std::pair<int, int>{0, -1};
-        return std::pair<int, int>{passOf(y.first), passOf(y.second)};
+        const RingSpan y = g.rows[r];
+        if (y.high < top || y.low >= bottom) return std::pair<int, int>{0, -1};
+        return std::pair<int, int>{passOf(y.low), passOf(y.high)};
     };
     // The lists may hold four entries a ring, and a million besides, so that a group of few
     // rings, however tall, is still listed: past that, building and holding the lists would cost
@@ -435,7 +435,7 @@ void addRings(const Pass& p, const FillGroup& g, const CoverageRings& ix, int k)
     if (ix.everyRing) {
         const double top = p.first, bottom = static_cast<double>(p.first) + p.count;
         for (size_t r = 0; r < g.sizes.size(); ++r) {
-            if (g.rows[r].second >= top && g.rows[r].first < bottom) addRing(p, g, ix, r, laying);
+            if (g.rows[r].high >= top && g.rows[r].low < bottom) addRing(p, g, ix, r, laying);
         }
     } else {
         const auto at = static_cast<size_t>(k);

@@ -17,8 +17,9 @@
 //   device.cpp    devices, picture space, mapping, raster output, the private link
 //   paint.cpp     strokes and fills on the Cairo target, the palette
 //   coverage.h    the coverage fill's fixed-point scales and its scratch
+//   handover.h    buffers one thread writes and the fill threads read
 //   pngfile.cpp   the raster device's PNG file
-//   workers.cpp   the threads work is shared over
+//   workers.cpp   the threads work is shared over (the libraries' too: tarvthreads.h)
 //
 // Choices of this kernel that callers may notice (kept here because they are ours to make):
 // - Texts: a NUL byte ends a text whatever length is given; lengths are clamped to
@@ -114,6 +115,7 @@
 #include <vector>
 
 #include "coverage.h"
+#include "handover.h"
 #include "tarvcore.h"
 #include "tarvthreads.h"
 
@@ -207,17 +209,23 @@ struct StrokeRun {
     double lx = 0.0, ly = 0.0;         // the last point given
 };
 
+// The least and greatest y a ring reaches (device units).
+struct RingSpan {
+    double low, high;
+};
 // Solid pieces of a tiled area waiting to be filled: one path per colour (device units), in
 // the order the colours came.
 struct FillGroup {
     int colour = 0;
-    std::vector<Point> points;  // the rings one after another, each turned the same way
-    std::vector<size_t> sizes;  // points of each ring
-    std::vector<std::pair<double, double>> rows;  // least and greatest y of each ring
-    bool simple = true;  // every ring came from a section that promised simple pieces
+    // Written by the calling thread, read by the fill threads (handover.h).
+    HandedVector<Point> points;   // the rings one after another, each turned the same way
+    HandedVector<size_t> sizes;   // points of each ring
+    HandedVector<RingSpan> rows;  // least and greatest y of each ring
+    bool simple = true;           // every ring came from a section that promised simple pieces
 };
 struct TiledFills {
     int depth = 0;                  // sections open
+    int cores = 1;                  // processors the fills may use, found as a section opens
     std::vector<bool> promised;     // for each, whether it promised simple pieces
     int unpromised = 0;             // sections open that did not
     std::vector<FillGroup> groups;  // the first `used` wait; the rest keep their room for later
@@ -479,12 +487,7 @@ void deviceCloseAll();
 // Writes an image surface as a PNG file (fast compression); false when the file cannot be made.
 bool writePngFile(cairo_surface_t* surface, const char* fileName);
 
-// ---- threads (workers.cpp; usableCores in tarvthreads.h) ----
-// Runs work(item, seat) for every item 0 .. items - 1 on this thread and at most `helpers` of
-// the kernel's worker threads, each taking the next item when it is free; returns when all are
-// done.  Seat 0 is this thread, 1 .. helpers the workers: no two threads sit in one seat at a
-// time, so that each seat can keep scratch memory of its own.
-void shareWork(int items, int helpers, const std::function<void(int item, int seat)>& work);
+// ---- threads: usableCores and shareWork (workers.cpp), declared in tarvthreads.h ----
 
 // ---- colour ----
 void paletteColour(int index, double& r, double& g, double& b);

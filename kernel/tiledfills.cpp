@@ -92,11 +92,12 @@ bool imageRows(const DeviceState& d, ImageRows& im)
 void fillImage(DeviceState& d, const ImageRows& im, const TiledFills& t)
 {
     CoverageScratch& scratch = d.coverage;
+    handOverStreamed();
     const int passes = coverageIndex(im, t, scratch.index);
     if (passes == 0) return;  // no ring reaches the image
     const size_t wanted = t.stripes ? t.points / kPointsPerThread : 1;
     const int threads = static_cast<int>(
-        std::clamp<size_t>(wanted, 1, static_cast<size_t>(std::min(passes, usableCores()))));
+        std::clamp<size_t>(wanted, 1, static_cast<size_t>(std::min(passes, t.cores))));
     if (scratch.cells.size() < static_cast<size_t>(threads)) scratch.cells.resize(threads);
     shareWork(passes, threads - 1, [&](int pass, int seat) {
         coveragePass(im, t, scratch.index, pass, scratch.cells[static_cast<size_t>(seat)]);
@@ -180,11 +181,14 @@ template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, Poi
     }
     TiledFills& t = d.tiled;
     FillGroup& g = groupOf(t, colour);
-    if (signedArea(ring->data(), ring->size()) < 0.0)
-        g.points.insert(g.points.end(), ring->rbegin(), ring->rend());
-    else g.points.insert(g.points.end(), ring->begin(), ring->end());
-    g.sizes.push_back(ring->size());
-    g.rows.emplace_back(lo, hi);
+    // Past the points one thread fills alone, the fill threads will read what comes.
+    const bool streamed = t.cores > 1 && t.points >= kPointsPerThread;
+    const bool reversed = signedArea(ring->data(), ring->size()) < 0.0;
+    appendHanded(g.points, ring->data(), ring->size(), reversed, streamed);
+    const size_t size = ring->size();
+    appendHanded(g.sizes, &size, 1, false, streamed);
+    const RingSpan span{lo, hi};
+    appendHanded(g.rows, &span, 1, false, streamed);
     g.simple = g.simple && t.unpromised == 0;
     t.points += ring->size();
     if (t.points > kMaxWaiting) deviceFlushFills();
@@ -232,6 +236,7 @@ void resetTiledFills()
 void beginTiledFills(bool simplePieces)
 {
     TiledFills& t = state().device.tiled;
+    if (t.depth == 0) t.cores = usableCores();
     ++t.depth;
     t.promised.push_back(simplePieces);
     t.unpromised += !simplePieces;

@@ -104,7 +104,9 @@ void shareWork(int items, int helpers, const std::function<void(int item, int se
         startWorkers(p, helpers);
         for (int k = 0; k < helpers; ++k) p.calls.push_back(&s);
     }
-    for (int k = 0; k < helpers; ++k) p.called.notify_one();
+    // One wake for all: each wake is a system call of the caller's, and the caller's time is
+    // what the share waits for.  Workers no call is left for go back to waiting.
+    if (helpers > 0) p.called.notify_all();
     takeItems(s, 0);
     if (helpers == 0) return;
     std::unique_lock<std::mutex> held(p.lock);

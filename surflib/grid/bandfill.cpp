@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "grid/gridding.h"
 #include "grid/overlays.h"
 #include "grid/tracing.h"
+#include "tarvthreads.h"
 #include "tterrlib.h"
 
 using namespace surflib;
@@ -222,7 +224,42 @@ void endPolygon(PolygonStore& st)
     ++st.polygons;
 }
 
-void emitRectangle(PolygonStore& st, float left, float right, float bottom, float top)
+// The polygons of a strip of cell rows, gathered on a thread of their own while other threads
+// gather the strips beside it.  They go into the workspace store strip by strip afterwards,
+// through the same steps as polygons gathered there directly, so that the batches filled are
+// the ones a single pass over the rows makes.
+struct StripPolygons {
+    std::vector<float> x, y;            // the points, without each polygon's closing point
+    std::vector<std::uint32_t> counts;  // points of each polygon begun, 0 when it stayed empty
+    size_t open = 0;                    // first point of the polygon being built
+};
+
+void beginPolygon(StripPolygons& st) { st.open = st.x.size(); }
+
+void polygonPoint(StripPolygons& st, float x, float y)
+{
+    st.x.push_back(x);
+    st.y.push_back(y);
+}
+
+void endPolygon(StripPolygons& st)
+{
+    st.counts.push_back(static_cast<std::uint32_t>(st.x.size() - st.open));
+}
+
+// Hands the strip's polygons to the workspace store, in the order they were gathered.
+void handOver(const StripPolygons& strip, PolygonStore& st)
+{
+    size_t at = 0;
+    for (const std::uint32_t n : strip.counts) {
+        beginPolygon(st);
+        for (const size_t end = at + n; at < end; ++at) polygonPoint(st, strip.x[at], strip.y[at]);
+        endPolygon(st);
+    }
+}
+
+template <class Store>
+void emitRectangle(Store& st, float left, float right, float bottom, float top)
 {
     beginPolygon(st);
     polygonPoint(st, left, bottom);
@@ -235,7 +272,8 @@ void emitRectangle(PolygonStore& st, float left, float right, float bottom, floa
 // Links the paths and the corners of a cell into closed polygons, going clockwise round the
 // cell from where each path leaves.  Corners 3 and 4 lie at runLeft when a run of whole cells
 // ends at this cell.
-void surfaceEmitBandPolygon(PolygonStore& st, const Cell& c, CellPath* paths, int n, float runLeft)
+template <class Store>
+void surfaceEmitBandPolygon(Store& st, const Cell& c, CellPath* paths, int n, float runLeft)
 {
     for (int startIndex = 0; startIndex < n; ++startIndex) {
         if (paths[startIndex].taken) continue;
@@ -271,8 +309,8 @@ void surfaceEmitBandPolygon(PolygonStore& st, const Cell& c, CellPath* paths, in
 
 // A cell that the band crosses: the paths of lo (when a corner lies below it, bit 0 of sides)
 // and of top (a corner at or above it, bit 1) traced through it and linked into polygons.
-void fillCutCell(PolygonStore& st, const Cell& c, float lo, float top, unsigned sides,
-                 float runLeft)
+template <class Store>
+void fillCutCell(Store& st, const Cell& c, float lo, float top, unsigned sides, float runLeft)
 {
     CellPath paths[8];
     int n = 0;
@@ -318,7 +356,8 @@ void classifyNodes(const BandRow& r, int j, unsigned char* side)
 // The cells of row j from left to right.  all[k] and any[k] combine the sides of cell k's four
 // corners: a bit in all puts the cell wholly below or wholly above the band, no bit in any puts
 // it wholly inside.  The cells outside, most of a row, are passed over a block at a time.
-void fillCellRow(PolygonStore& st, Cell& c, const BandRow& r, int j, const unsigned char* all,
+template <class Store>
+void fillCellRow(Store& st, Cell& c, const BandRow& r, int j, const unsigned char* all,
                  const unsigned char* any)
 {
     auto at = [&](int i, int jj) { return r.z[static_cast<long long>(jj - 1) * r.nx + (i - 1)]; };
@@ -352,6 +391,39 @@ void fillCellRow(PolygonStore& st, Cell& c, const BandRow& r, int j, const unsig
         run = false;
     }
     if (run) emitRectangle(st, runLeft, r.columnX[cells], c.y0, c.y1);
+}
+
+// The cells of rows jFirst .. jEnd - 1, row by row from the bottom.
+template <class Store> void fillCellRows(Store& st, Cell& c, const BandRow& r, int jFirst, int jEnd)
+{
+    std::vector<unsigned char> lower(static_cast<size_t>(r.nx)), upper(lower.size());
+    std::vector<unsigned char> all(lower.size()), any(lower.size());
+    classifyNodes(r, jFirst, lower.data());
+    for (int j = jFirst; j < jEnd; ++j) {
+        classifyNodes(r, j + 1, upper.data());
+        for (int i = 0; i + 1 < r.nx; ++i) {
+            all[i] = lower[i] & lower[i + 1] & upper[i] & upper[i + 1];
+            any[i] = lower[i] | lower[i + 1] | upper[i] | upper[i + 1];
+        }
+        c.y0 = r.rowY(j);
+        c.y1 = r.rowY(j + 1);
+        fillCellRow(st, c, r, j, all.data(), any.data());
+        std::swap(lower, upper);
+    }
+}
+
+// Cells a strip of rows holds at the least when a band's cells are shared among threads: a
+// thread's part costs about as much as a few thousand cells.
+constexpr long long kCellsPerStrip = 1 << 15;
+
+// The strips the rows of a band are shared in: one on a single processor or for a small grid,
+// else enough that the threads that finish first take more.
+int stripsOf(int rows, int cellsInRow)
+{
+    const int cores = tarv::usableCores();
+    if (cores <= 1 || rows < 2) return 1;
+    const long long strips = 1LL * rows * cellsInRow / kCellsPerStrip;
+    return static_cast<int>(std::clamp<long long>(strips, 1, std::min(4LL * cores, 1LL * rows)));
 }
 
 // The cells of the band that the sweep holds, row by row, as fillCellRow fills them: the
@@ -653,19 +725,18 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
         flushPolygons(st);
         return;
     }
-    std::vector<unsigned char> lower(static_cast<size_t>(g.nx)), upper(lower.size());
-    std::vector<unsigned char> all(lower.size()), any(lower.size());
-    classifyNodes(row, 1, lower.data());
-    for (int j = 1; j < g.ny; ++j) {
-        classifyNodes(row, j + 1, upper.data());
-        for (int i = 0; i + 1 < g.nx; ++i) {
-            all[i] = lower[i] & lower[i + 1] & upper[i] & upper[i + 1];
-            any[i] = lower[i] | lower[i + 1] | upper[i] | upper[i + 1];
-        }
-        c.y0 = row.rowY(j);
-        c.y1 = row.rowY(j + 1);
-        fillCellRow(st, c, row, j, all.data(), any.data());
-        std::swap(lower, upper);
+    const int rows = g.ny - 1;
+    const int strips = stripsOf(rows, g.nx - 1);
+    if (strips <= 1) {
+        fillCellRows(st, c, row, 1, g.ny);
+    } else {
+        std::vector<StripPolygons> parts(static_cast<size_t>(strips));
+        auto firstRow = [&](int k) { return 1 + static_cast<int>(1LL * rows * k / strips); };
+        tarv::shareWork(strips, tarv::usableCores() - 1, [&](int k, int) {
+            Cell own = c;
+            fillCellRows(parts[static_cast<size_t>(k)], own, row, firstRow(k), firstRow(k + 1));
+        });
+        for (const StripPolygons& part : parts) handOver(part, st);
     }
     flushPolygons(st);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contour_test_util.h"
@@ -486,31 +487,43 @@ TEST_F(BandFillTest, MapsDrawnInTurnOnARasterGiveTheSamePixels)
     EXPECT_TRUE(reported().empty());
 }
 
-// The same map written by a process held to one processor and by one that may use them all:
-// the kernel fills it and compresses its file on as many threads as it may use, yet the files
-// are the same to the byte.
-TEST_F(BandFillTest, AMapGivesTheSameFileOnOneCoreAndOnAll)
+// The same map drawn by a process held to one processor and by one that may use them all:
+// the library gathers a band's pieces in strips of rows and the kernel fills them and
+// compresses the file on as many threads as it may use, yet the calls made are the same, in the
+// same order and batches, and the files are the same to the byte.  A small grid (one strip)
+// and a wide, short one of many strips.
+TEST_F(BandFillTest, AMapGivesTheSameCallsAndFileOnOneCoreAndOnAll)
 {
     const ScratchFolder folder("surflib_cores_");
-    const int n = 151, bands = 4, codes[bands + 1] = {2, 3, 4, 5, 6};
-    const auto z = grid(n, n, 12, 12, [](float x, float y) { return std::sin(0.5f * x * y); });
-    work.assign(3 * n * n + 2000, 0.0f);
-    std::string files[2];
-    for (const int cores : {1, 0}) {
-        const HeldToCores held(cores);
-        if (held.available() < 2) GTEST_SKIP() << "one processor: nothing to compare";
-        const std::string png = folder.file(cores == 1 ? "one.png" : "all.png");
-        kernelSelectOutput(png.c_str(), static_cast<int>(png.size()));
-        kernelOpenDevice();
-        FILCON(n, 0.0f, 12.0f, n, 0.0f, 12.0f, z.data(), bands, 0, codes, 0,
-               static_cast<int>(work.size()), work.data());
-        kernelCloseDevice();
-        std::ifstream in(png, std::ios::binary);
-        files[cores == 1 ? 0 : 1].assign(std::istreambuf_iterator<char>(in), {});
+    const int bands = 4, codes[bands + 1] = {2, 3, 4, 5, 6};
+    for (const auto& [nx, ny] : {std::pair{151, 151}, std::pair{901, 301}}) {
+        const auto z =
+            grid(nx, ny, 12, 12, [](float x, float y) { return std::sin(0.5f * x * y); });
+        work.assign(3 * nx * ny + 2000, 0.0f);
+        std::string files[2];
+        std::vector<std::string> logs[2];
+        for (const int cores : {1, 0}) {
+            const HeldToCores held(cores);
+            if (held.available() < 2) GTEST_SKIP() << "one processor: nothing to compare";
+            const int k = cores == 1 ? 0 : 1;
+            const std::string png = folder.file(k == 0 ? "one.png" : "all.png");
+            kernelSelectOutput(png.c_str(), static_cast<int>(png.size()));
+            kernelOpenDevice();
+            capture();
+            FILCON(nx, 0.0f, 12.0f, ny, 0.0f, 12.0f, z.data(), bands, 0, codes, 0,
+                   static_cast<int>(work.size()), work.data());
+            logs[k] = calls();
+            kernelCloseDevice();
+            std::ifstream in(png, std::ios::binary);
+            files[k].assign(std::istreambuf_iterator<char>(in), {});
+        }
+        EXPECT_TRUE(reported().empty());
+        ASSERT_GT(files[0].size(), 1000u);
+        EXPECT_TRUE(files[0] == files[1]) << files[0].size() << " and " << files[1].size();
+        ASSERT_GT(logs[0].size(), 100u);
+        EXPECT_TRUE(logs[0] == logs[1])
+            << nx << " x " << ny << ": " << logs[0].size() << " and " << logs[1].size() << " calls";
     }
-    EXPECT_TRUE(reported().empty());
-    ASSERT_GT(files[0].size(), 1000u);
-    EXPECT_TRUE(files[0] == files[1]) << files[0].size() << " and " << files[1].size() << " bytes";
 }
 
 TEST_F(BandFillTest, ContourLinesOverTheBandsAndAddedContours)
