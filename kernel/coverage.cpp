@@ -44,9 +44,9 @@ namespace {
 static_assert((kDeviceFar + kLargestImageSide + 1.0) * kSteps < kStepBias,
               "the step bias covers every height within the guard rectangle");
 
-// Accumulator cells in one pass (8 bytes each): a quarter of a megabyte, which stays in the
-// processor's nearer caches while the edges are laid in.
-constexpr long long kPassCells = 1LL << 15;
+// Accumulator cells in one pass (8 bytes each): an eighth of a megabyte, which stays in the
+// processor's nearer caches while the edges are laid in, and which each fill thread keeps.
+constexpr long long kPassCells = 1LL << 14;
 
 // The rows of accumulators of one pass: rows first .. first + count - 1 of the image, each
 // width + 2 cells (an edge at the right edge of the image adds to the two past it).

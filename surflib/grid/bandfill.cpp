@@ -227,39 +227,67 @@ void endPolygon(PolygonStore& st)
 // The polygons of a strip of cell rows, gathered on a thread of their own while other threads
 // gather the strips beside it.  They go into the workspace store strip by strip afterwards,
 // through the same steps as polygons gathered there directly, so that the batches filled are
-// the ones a single pass over the rows makes.
+// the ones a single pass over the rows makes.  A strip keeps a rectangle as two corners.
 struct StripPolygons {
-    std::vector<float> x, y;            // the points, without each polygon's closing point
-    std::vector<std::uint32_t> counts;  // points of each polygon begun, 0 when it stayed empty
-    size_t open = 0;                    // first point of the polygon being built
+    struct Corner {
+        float x, y;
+    };
+    std::vector<Corner> points;        // each polygon's points but its closing one
+    std::vector<std::uint8_t> counts;  // points of each polygon begun (0 when it stayed empty)
+    size_t open = 0;                   // first point of the polygon being built
 };
 
-void beginPolygon(StripPolygons& st) { st.open = st.x.size(); }
+// The count of a rectangle, kept as its lower left and upper right corners.  A polygon of a
+// cell has at most 69 points (endPolygon).
+constexpr std::uint8_t kStripRectangle = 255;
 
-void polygonPoint(StripPolygons& st, float x, float y)
-{
-    st.x.push_back(x);
-    st.y.push_back(y);
-}
+// Points a strip keeps room for from one band to the next: a map fills many bands.
+constexpr size_t kStripKeptPoints = size_t{1} << 16;
+
+void beginPolygon(StripPolygons& st) { st.open = st.points.size(); }
+
+void polygonPoint(StripPolygons& st, float x, float y) { st.points.push_back({x, y}); }
 
 void endPolygon(StripPolygons& st)
 {
-    st.counts.push_back(static_cast<std::uint32_t>(st.x.size() - st.open));
+    const size_t n = st.points.size() - st.open;
+    assert(n < kStripRectangle);
+    st.counts.push_back(static_cast<std::uint8_t>(n));
 }
 
-// Hands the strip's polygons to the workspace store, in the order they were gathered.
-void handOver(const StripPolygons& strip, PolygonStore& st)
+void emitRectangle(StripPolygons& st, float left, float right, float bottom, float top)
 {
-    size_t at = 0;
-    for (const std::uint32_t n : strip.counts) {
+    st.points.push_back({left, bottom});
+    st.points.push_back({right, top});
+    st.counts.push_back(kStripRectangle);
+}
+
+void emitRectangle(PolygonStore& st, float left, float right, float bottom, float top);
+
+// Hands the strip's polygons to the workspace store, in the order they were gathered, and
+// empties the strip.
+void handOver(StripPolygons& strip, PolygonStore& st)
+{
+    const StripPolygons::Corner* p = strip.points.data();
+    for (const std::uint8_t n : strip.counts) {
+        if (n == kStripRectangle) {
+            emitRectangle(st, p[0].x, p[1].x, p[0].y, p[1].y);
+            p += 2;
+            continue;
+        }
         beginPolygon(st);
-        for (const size_t end = at + n; at < end; ++at) polygonPoint(st, strip.x[at], strip.y[at]);
+        for (const StripPolygons::Corner* end = p + n; p < end; ++p) polygonPoint(st, p->x, p->y);
         endPolygon(st);
+    }
+    strip.points.clear();
+    strip.counts.clear();
+    if (strip.points.capacity() > kStripKeptPoints) {
+        strip.points.shrink_to_fit();
+        strip.counts.shrink_to_fit();
     }
 }
 
-template <class Store>
-void emitRectangle(Store& st, float left, float right, float bottom, float top)
+void emitRectangle(PolygonStore& st, float left, float right, float bottom, float top)
 {
     beginPolygon(st);
     polygonPoint(st, left, bottom);
@@ -730,13 +758,15 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
     if (strips <= 1) {
         fillCellRows(st, c, row, 1, g.ny);
     } else {
-        std::vector<StripPolygons> parts(static_cast<size_t>(strips));
+        // Kept from band to band, each strip empty between them (handOver).
+        static std::vector<StripPolygons> parts;
+        if (parts.size() < static_cast<size_t>(strips)) parts.resize(static_cast<size_t>(strips));
         auto firstRow = [&](int k) { return 1 + static_cast<int>(1LL * rows * k / strips); };
         tarv::shareWork(strips, tarv::usableCores() - 1, [&](int k, int) {
             Cell own = c;
             fillCellRows(parts[static_cast<size_t>(k)], own, row, firstRow(k), firstRow(k + 1));
         });
-        for (const StripPolygons& part : parts) handOver(part, st);
+        for (int k = 0; k < strips; ++k) handOver(parts[static_cast<size_t>(k)], st);
     }
     flushPolygons(st);
 }
