@@ -30,12 +30,14 @@
 // kernelCloseDevice.  Two threads drawing at once, even into files of their own, corrupt the
 // state (a crash, or a file lost).  The kernel's own worker threads, which fill the pieces of
 // large tiled areas (the band fills of the surface library's contour maps) in passes of a
-// raster's rows and compress a PNG file as it is written, need nothing from the caller: the
-// kernel starts them when first needed, at most as many as the processors the process may run
-// on (its affinity), keeps them waiting for later pictures, and finishes their work itself
+// raster's rows, compress a PNG file as it is written, and gather the pieces of a large
+// gridded map's bands in strips of rows for the surface library, need nothing from the caller:
+// the kernel starts them when first needed, at most as many as the processors the process may
+// run on (its affinity), keeps them waiting for later pictures, and finishes their work itself
 // before it draws anything else, writes the file, brings the output up to date
 // (kernelFlushOutput: call it before the toolkit's frame bitmap is read) or closes the device.
-// A picture gives the same PNG file, byte for byte, on any number of processors.
+// A picture gives the same calls and the same PNG file, byte for byte, on any number of
+// processors.
 //
 // ---- Colours, pens, line styles, fills and markers -------------------------------------------
 // Colour numbers (kernelSetColour, the colour of kernelSetLineAttributes, fill pens); a negative
