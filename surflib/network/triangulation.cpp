@@ -149,6 +149,17 @@ int edgeOpposite(const Triangle& T, int p)
     return -1;
 }
 
+// The corner of U across its edge g -> f (the edge f -> g of the triangle beside it), and
+// that edge's number into j; 0 when U has no such edge or its third corner repeats f or g.
+// It is the vertex thirdVertex would give whenever the edge is there.
+int acrossCorner(const Triangle& U, int f, int g, int& j)
+{
+    j = sharedEdge(U, f, g);
+    if (j < 0) return 0;
+    const int q = U.v[(j + 2) % 3];
+    return q == f || q == g ? 0 : q;
+}
+
 int thirdVertex(const Triangle& U, int f, int g)
 {
     for (int i = 0; i < 3; ++i) {
@@ -159,18 +170,18 @@ int thirdVertex(const Triangle& U, int f, int g)
 
 // ---- Swaps -----------------------------------------------------------------------------------
 
-// Swaps the diagonal of triangle t's edge k0 (0-based) with the triangle u beyond it, T and U
-// their vertices and marks (their neighbours are read here, as needed), d the quadrilateral
-// (p the corner of t opposite the edge, q that of u).  With t = (a, b, c) on edge a -> b and
-// u = (b, a, d), t becomes (c, a, d) and u (d, b, c).  Returns false (nothing changed) when
-// the two triangles do not share the edge both ways or make no convex quadrilateral.
+// Swaps the diagonal of triangle t's edge k0 (0-based) with the triangle u beyond it, whose
+// edge j (acrossCorner) is the same edge the other way, T and U their vertices and marks
+// (their neighbours are read here, as needed), d the quadrilateral (p the corner of t opposite
+// the edge, q that of u).  With t = (a, b, c) on edge a -> b and u = (b, a, d), t becomes
+// (c, a, d) and u (d, b, c).  Returns false (nothing changed) when the two triangles make no
+// convex quadrilateral.
 template <class Tables>
-bool swapDiagonal(Tables& m, int t, const Triangle& T, int k0, int u, const Triangle& U,
+bool swapDiagonal(Tables& m, int t, const Triangle& T, int k0, int u, const Triangle& U, int j,
                   const Quad& quad)
 {
+    assert(j >= 0 && j <= 2);
     const int a = T.v[k0], b = T.v[(k0 + 1) % 3], c = T.v[(k0 + 2) % 3];
-    const int j = sharedEdge(U, a, b);
-    if (j < 0) return false;
     const int d = U.v[(j + 2) % 3];
     if (!convex(quad)) return false;
     const int tb = m.neighbour(t, (k0 + 1) % 3), tc = m.neighbour(t, (k0 + 2) % 3);
@@ -206,11 +217,12 @@ template <class Tables> void swapEdges(Tables& m, int p, std::vector<int>& trian
         const Triangle U = m.corners(u);
         if (!sameRegionSide(T.mark, U.mark)) continue;
         const int f = T.v[k0], g = T.v[(k0 + 1) % 3];
-        const int q = thirdVertex(U, f, g);
+        int j = 0;
+        const int q = acrossCorner(U, f, g, j);
         if (q <= 0) continue;
         const Quad quad = quadOf(m, p, f, g, q);
         if (!swapWanted(quad)) continue;
-        if (swapDiagonal(m, t, T, k0, u, U, quad)) {
+        if (swapDiagonal(m, t, T, k0, u, U, j, quad)) {
             triangles.push_back(t);
             triangles.push_back(u);
         }
@@ -493,10 +505,11 @@ bool surfaceSwapRegionEdge(int t, int k, float* work)
     const Triangle U = m.read(u);
     if (!sameRegionSide(T.mark, U.mark)) return false;
     const int f = T.v[k0], g = T.v[(k0 + 1) % 3], p = T.v[(k0 + 2) % 3];
-    const int q = thirdVertex(U, f, g);
+    int j = 0;
+    const int q = acrossCorner(U, f, g, j);
     if (q <= 0) return false;
     const Quad quad = quadOf(m, p, f, g, q);
-    return swapWanted(quad) && swapDiagonal(m, t, T, k0, u, U, quad);
+    return swapWanted(quad) && swapDiagonal(m, t, T, k0, u, U, j, quad);
 }
 
 int surfaceLocateAndInsert(int p, float* work)
