@@ -119,8 +119,8 @@ public:
         changed(t);
     }
 
-    float x(int p) const { return rows_[p].x; }
-    float y(int p) const { return rows_[p].y; }
+    double x(int p) const { return rows_[p].x; }
+    double y(int p) const { return rows_[p].y; }
     int hullNext(int p) const { return hull_[p].next; }
     int hullPrevious(int p) const { return hull_[p].previous; }
     void setHullNext(int p, int next) { hull_[p].next = next; }

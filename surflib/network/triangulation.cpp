@@ -108,7 +108,8 @@ template <class Tables> void setHullLinks(Tables& m, int j, int previous, int ne
 }
 
 // Points the entry of owner that refers to `from` at `to` (keeping owner's sign).
-template <class Tables> void relink(Tables& m, int owner, int from, int to)
+template <class Tables>
+[[gnu::always_inline]] inline void relink(Tables& m, int owner, int from, int to)
 {
     if (owner <= 0) return;
     for (int k = 0; k < 3; ++k) {
@@ -419,7 +420,7 @@ template <class Tables> int locateAndInsert(Tables& m, int p, float* work)
     NetworkLayout& n = surfaceState.network;
     NetworkWorking& w = surfaceState.networkWork;
     m.publish(work);
-    const float x = m.x(p), y = m.y(p);
+    const float x = static_cast<float>(m.x(p)), y = static_cast<float>(m.y(p));
     float height = 0.0f;
     int inside = 0, triangle = w.triangle, sub = 0, edge = 0, slot = 0;
     surfaceLocateTriangle(x, y, height, inside, triangle, sub, edge, slot, work);
