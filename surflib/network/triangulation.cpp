@@ -593,26 +593,31 @@ public:
     SweepRowBounds(const SweepRowBounds&) = delete;
     SweepRowBounds& operator=(const SweepRowBounds&) = delete;
 
-    // Works the bounds out for rows 1 .. N as they stand.
-    void update(int N, const float* work)
+    // Works the bounds out for rows 1 .. N as they stand, from the x the sweep's tables hold
+    // for them (those of the array's rows).  Both lists share one array: highX in entries 0 ..
+    // N + 1, lowX in the N + 2 after them.
+    void update(int N, const SweepTables& m)
     {
-        highX_.assign(static_cast<size_t>(N) + 2, 0.0f);
-        lowX_.assign(static_cast<size_t>(N) + 2, 0.0f);
-        for (int j = 1; j <= N; ++j)
-            highX_[static_cast<size_t>(j)] = j == 1
-                ? networkX(work, j)
-                : std::max(highX_[static_cast<size_t>(j) - 1], networkX(work, j));
-        for (int j = N; j >= 1; --j)
-            lowX_[static_cast<size_t>(j)] = j == N
-                ? networkX(work, j)
-                : std::min(lowX_[static_cast<size_t>(j) + 1], networkX(work, j));
-        bounds_ = {highX_.data(), lowX_.data(), N};
-        surfaceSetRowBounds(&bounds_);
+        const size_t length = static_cast<size_t>(N) + 2;
+        bounds_.reset(2 * length);
+        float* highX = bounds_.data();
+        float* lowX = highX + length;
+        highX[0] = highX[length - 1] = lowX[0] = lowX[length - 1] = 0.0f;
+        for (int j = 1; j <= N; ++j) {
+            const float x = static_cast<float>(m.x(j));
+            highX[j] = j == 1 ? x : std::max(highX[j - 1], x);
+        }
+        for (int j = N; j >= 1; --j) {
+            const float x = static_cast<float>(m.x(j));
+            lowX[j] = j == N ? x : std::min(lowX[j + 1], x);
+        }
+        rowBounds_ = {highX, lowX, N};
+        surfaceSetRowBounds(&rowBounds_);
     }
 
 private:
-    std::vector<float> highX_, lowX_;
-    NetworkRowBounds bounds_{};
+    BulkArray<float> bounds_;
+    NetworkRowBounds rowBounds_{};
 };
 
 // The sweep: rows 4 .. N in order, each outside the hull of the rows before it, so a fan over
@@ -624,7 +629,7 @@ int sweep(int& N, SweepTables& m, float* work, bool& removed, int& inserted)
     NetworkLayout& n = surfaceState.network;
     // The row bounds are made when a point first needs the locate, and again after a row left.
     SweepRowBounds rowBounds;
-    auto boundRows = [&] { rowBounds.update(N, work); };
+    auto boundRows = [&] { rowBounds.update(N, m); };
     bool rowsMoved = true;
 
     int start = 3;
