@@ -358,19 +358,42 @@ const NetworkRowBounds* rowBounds = nullptr;
 // is over six times that.
 constexpr double kRowMargin = 1.0e-3;
 
-// False when the rows of t's vertices put it by more than kRowMargin to one side of x, so
-// that the locate's test cannot take the point.
-bool mayHold(double x, int t, const float* work)
+// The rows whose bounds leave a triangle room to hold a point at x: a triangle whose highest
+// row is below first lies wholly left of it, one whose lowest row is beyond last wholly right
+// of it, by more than kRowMargin, so that the locate's test cannot take the point.  highX and
+// lowX never fall from row to row, so each bound is the end of the run of rows it passes.
+struct RowWindow {
+    int first, last;
+};
+
+RowWindow rowWindow(double x)
 {
     const NetworkRowBounds& b = *rowBounds;
+    const float* highX = b.highX + 1;
+    const float* lowX = b.lowX + 1;
+    const int first =
+        static_cast<int>(std::partition_point(highX, highX + b.rows,
+                                              [&](float h) { return h < x - kRowMargin; }) -
+                         highX) +
+        1;
+    const int last = static_cast<int>(
+        std::partition_point(lowX, lowX + b.rows, [&](float l) { return !(l > x + kRowMargin); }) -
+        lowX);
+    return {first, last};
+}
+
+// False when the rows of t's vertices put it beside the window of rows that may hold the point.
+bool mayHold(const RowWindow& window, int t, const float* work)
+{
+    const int rows = rowBounds->rows;
     int lo = 0, hi = 0;
     for (int k = 1; k <= 3; ++k) {
         const int v = networkVertex(work, t, k);
-        if (v < 1 || v > b.rows) return true;
+        if (v < 1 || v > rows) return true;
         lo = k == 1 ? v : std::min(lo, v);
         hi = k == 1 ? v : std::max(hi, v);
     }
-    return !(b.highX[hi] < x - kRowMargin) && !(b.lowX[lo] > x + kRowMargin);
+    return hi >= window.first && lo <= window.last;
 }
 
 // Relative difference from the level (divided by the level when it is not small).
@@ -414,9 +437,13 @@ void surfaceLocateTriangle(float x, float y, float& height, int& inside, int& tr
     if (found == 0 && locateIndex.active) {
         found = indexedScan(x, y, start, count, work, lambda);
     } else {
+        // Every other triangle once, from the one after start round to the one before it.
+        const bool bounded = rowBounds != nullptr;
+        const RowWindow window = bounded ? rowWindow(x) : RowWindow{};
+        int t = start;
         for (int i = 1; found == 0 && i < count; ++i) {
-            const int t = (start - 1 + i) % count + 1;
-            if (rowBounds != nullptr && !mayHold(x, t, work)) continue;
+            t = t == count ? 1 : t + 1;
+            if (bounded && !mayHold(window, t, work)) continue;
             if (insideTriangle(x, y, t, work, lambda)) found = t;
         }
     }
