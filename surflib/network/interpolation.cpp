@@ -358,10 +358,11 @@ const NetworkRowBounds* rowBounds = nullptr;
 // is over six times that.
 constexpr double kRowMargin = 1.0e-3;
 
-// The rows whose bounds leave a triangle room to hold a point at x: a triangle whose highest
-// row is below first lies wholly left of it, one whose lowest row is beyond last wholly right
-// of it, by more than kRowMargin, so that the locate's test cannot take the point.  highX and
-// lowX never fall from row to row, so each bound is the end of the run of rows it passes.
+// The rows that may hold a point at x: a triangle whose highest row is below first lies
+// wholly left of it, one whose lowest row is beyond last wholly right of it, by more than
+// kRowMargin, so that the locate's test cannot take the point.  first is the first row whose x
+// is not below x - kRowMargin (rows + 1 when none), last the last row whose x is not above x +
+// kRowMargin (0 when none); the bounds of the blocks lead to the block that holds each.
 struct RowWindow {
     int first, last;
 };
@@ -369,17 +370,30 @@ struct RowWindow {
 RowWindow rowWindow(double x)
 {
     const NetworkRowBounds& b = *rowBounds;
-    const float* highX = b.highX + 1;
-    const float* lowX = b.lowX + 1;
-    const int first =
-        static_cast<int>(std::partition_point(highX, highX + b.rows,
-                                              [&](float h) { return h < x - kRowMargin; }) -
-                         highX) +
-        1;
-    const int last = static_cast<int>(
-        std::partition_point(lowX, lowX + b.rows, [&](float l) { return !(l > x + kRowMargin); }) -
-        lowX);
-    return {first, last};
+    const double low = x - kRowMargin, high = x + kRowMargin;
+    const int blocks = (b.rows + kNetworkRowBlock - 1) / kNetworkRowBlock;
+    auto blockRows = [&](int k, int& from, int& to) {
+        from = k * kNetworkRowBlock + 1;
+        to = std::min(b.rows, from + kNetworkRowBlock - 1);
+    };
+    RowWindow window{b.rows + 1, 0};
+    int k = 0, from = 0, to = 0;
+    while (k < blocks && b.blockHigh[k] < low) ++k;
+    if (k < blocks) {
+        blockRows(k, from, to);
+        for (int r = from; r <= to && window.first > b.rows; ++r) {
+            if (!(b.row[r].x < low)) window.first = r;
+        }
+    }
+    k = blocks - 1;
+    while (k >= 0 && b.blockLow[k] > high) --k;
+    if (k >= 0) {
+        blockRows(k, from, to);
+        for (int r = to; r >= from && window.last == 0; --r) {
+            if (!(b.row[r].x > high)) window.last = r;
+        }
+    }
+    return window;
 }
 
 // False when the rows of t's vertices put it beside the window of rows that may hold the point.

@@ -29,13 +29,17 @@ public:
     NetworkLocateIndex& operator=(const NetworkLocateIndex&) = delete;
 };
 // What the sweep that builds a network tells the locate about its rows, which lie in x order
-// (up to the tie rule): highX[r] the greatest x of rows 1..r, lowX[r] the least of rows r..rows
-// (both 1-based).  While set, the locate's scan of the table passes over a triangle whose
-// vertices' rows put it wholly beside the point, clear of the locate's tolerance; it finds the
-// very triangle it would without them.
+// (up to the tie rule): their x and y (row[r] for rows r = 1 .. rows) and, for the blocks of
+// kNetworkRowBlock rows from row 1, the greatest and least x in each (blockHigh[b] and
+// blockLow[b], b from 0).  While set, the locate's scan of the table passes over a triangle
+// whose vertices' rows put it wholly beside the point, clear of the locate's tolerance; it
+// finds the very triangle it would without them.
+struct NetworkRowPoint;
+constexpr int kNetworkRowBlock = 64;
 struct NetworkRowBounds {
-    const float* highX;
-    const float* lowX;
+    const NetworkRowPoint* row;
+    const double* blockHigh;
+    const double* blockLow;
     int rows;
 };
 void surfaceSetRowBounds(const NetworkRowBounds* bounds);

@@ -120,6 +120,8 @@ public:
     }
 
     double x(int p) const { return rows_[p].x; }
+    // The rows' x and y, row r in entry r.
+    const NetworkRowPoint* rows() const { return rows_.data(); }
     double y(int p) const { return rows_[p].y; }
     int hullNext(int p) const { return hull_[p].next; }
     int hullPrevious(int p) const { return hull_[p].previous; }

@@ -594,29 +594,25 @@ public:
     SweepRowBounds& operator=(const SweepRowBounds&) = delete;
 
     // Works the bounds out for rows 1 .. N as they stand, from the x the sweep's tables hold
-    // for them (those of the array's rows).  Both lists share one array: highX in entries 0 ..
-    // N + 1, lowX in the N + 2 after them.
+    // for them (those of the array's rows).
     void update(int N, const SweepTables& m)
     {
-        const size_t length = static_cast<size_t>(N) + 2;
-        bounds_.reset(2 * length);
-        float* highX = bounds_.data();
-        float* lowX = highX + length;
-        highX[0] = highX[length - 1] = lowX[0] = lowX[length - 1] = 0.0f;
+        const size_t blocks = (static_cast<size_t>(N) + kNetworkRowBlock - 1) / kNetworkRowBlock;
+        blockHigh_.assign(blocks, 0.0);
+        blockLow_.assign(blocks, 0.0);
         for (int j = 1; j <= N; ++j) {
-            const float x = static_cast<float>(m.x(j));
-            highX[j] = j == 1 ? x : std::max(highX[j - 1], x);
+            const size_t b = static_cast<size_t>(j - 1) / kNetworkRowBlock;
+            const double x = m.x(j);
+            const bool opens = (j - 1) % kNetworkRowBlock == 0;
+            blockHigh_[b] = opens ? x : std::max(blockHigh_[b], x);
+            blockLow_[b] = opens ? x : std::min(blockLow_[b], x);
         }
-        for (int j = N; j >= 1; --j) {
-            const float x = static_cast<float>(m.x(j));
-            lowX[j] = j == N ? x : std::min(lowX[j + 1], x);
-        }
-        rowBounds_ = {highX, lowX, N};
+        rowBounds_ = {m.rows(), blockHigh_.data(), blockLow_.data(), N};
         surfaceSetRowBounds(&rowBounds_);
     }
 
 private:
-    BulkArray<float> bounds_;
+    std::vector<double> blockHigh_, blockLow_;
     NetworkRowBounds rowBounds_{};
 };
 
