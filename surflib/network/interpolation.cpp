@@ -410,6 +410,18 @@ bool mayHold(const RowWindow& window, int t, const float* work)
     return hi >= window.first && lo <= window.last;
 }
 
+// How many triangles from t on, up to the end of its block or to count, lie wholly beside the
+// window of rows by the bounds of their block; 0 when the bounds do not show it.
+int triangleBlockBeside(const RowWindow& window, int t, int count)
+{
+    const NetworkRowBounds& b = *rowBounds;
+    if (b.triangleLow == nullptr) return 0;
+    const int k = (t - 1) / kNetworkRowBlock;
+    const int low = b.triangleLow[k], high = b.triangleHigh[k];
+    if (low < 1 || high > b.rows || (high >= window.first && low <= window.last)) return 0;
+    return std::min((k + 1) * kNetworkRowBlock, count) - t + 1;
+}
+
 // Relative difference from the level (divided by the level when it is not small).
 double offLevel(double h, double level, double tol)
 {
@@ -457,7 +469,16 @@ void surfaceLocateTriangle(float x, float y, float& height, int& inside, int& tr
         int t = start;
         for (int i = 1; found == 0 && i < count; ++i) {
             t = t == count ? 1 : t + 1;
-            if (bounded && !mayHold(window, t, work)) continue;
+            if (bounded) {
+                if (const int beside = triangleBlockBeside(window, t, count); beside > 0) {
+                    // Triangles t .. t + more pass, no further than the scan goes.
+                    const int more = std::min(beside - 1, count - 1 - i);
+                    t += more;
+                    i += more;
+                    continue;
+                }
+                if (!mayHold(window, t, work)) continue;
+            }
             if (insideTriangle(x, y, t, work, lambda)) found = t;
         }
     }

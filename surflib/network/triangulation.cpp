@@ -607,8 +607,14 @@ public:
             blockHigh_[b] = opens ? x : std::max(blockHigh_[b], x);
             blockLow_[b] = opens ? x : std::min(blockLow_[b], x);
         }
-        rowBounds_ = {m.rows(), blockHigh_.data(), blockLow_.data(), N};
+        rowBounds_ = {m.rows(), blockHigh_.data(), blockLow_.data(), N, nullptr, nullptr};
         surfaceSetRowBounds(&rowBounds_);
+    }
+    // Hands the locate the bounds of the blocks of triangles as they stand.
+    void updateTriangles(const SweepTables& m)
+    {
+        rowBounds_.triangleLow = m.triangleLow();
+        rowBounds_.triangleHigh = m.triangleHigh();
     }
 
 private:
@@ -640,6 +646,7 @@ int sweep(int& N, SweepTables& m, float* work, bool& removed, int& inserted)
         } else if (status == kInsertNothingVisible) {
             if (rowsMoved) boundRows();
             rowsMoved = false;
+            rowBounds.updateTriangles(m);
             status = locateAndInsert(m, p, work);
         }
         if (status == kTriangleTableFull) return status;
