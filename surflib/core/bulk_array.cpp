@@ -53,10 +53,19 @@ void surfaceMapForWriting(float* first, std::size_t count)
     constexpr std::size_t kPage = 4096;
     const std::size_t bytes = count * sizeof(float);
     if (bytes < kMappedBytes) return;  // a few faults cost less than the call
+    // The large pages wholly inside the words are advised as such: the words are all written,
+    // so a large page there holds nothing that would not be mapped anyway, and the caller's
+    // memory, which is not aligned for them, takes far fewer and cheaper first faults.  The
+    // advice changes no contents.
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(first);
+    const std::uintptr_t largeBegin = (start + kLargePage - 1) / kLargePage * kLargePage;
+    const std::uintptr_t largeEnd = (start + bytes) / kLargePage * kLargePage;
+    if (largeEnd > largeBegin)
+        madvise(reinterpret_cast<void*>(largeBegin), largeEnd - largeBegin, MADV_HUGEPAGE);
     // From the page that holds the first word to the end of the page that holds the last; both
     // end pages are written in part, so mapping them whole maps nothing that would stay unmapped.
-    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(first) / kPage * kPage;
-    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(first) + bytes;
+    const std::uintptr_t begin = start / kPage * kPage;
+    const std::uintptr_t end = start + bytes;
     // A system too old for the request, or memory it will not map so, is written as it is.
     madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 #else

@@ -18,7 +18,8 @@ void* surfaceBulkAllocate(std::size_t bytes, std::size_t& held);
 void surfaceBulkRelease(void* block, std::size_t held);
 // Words first .. first + count - 1 are about to be written: where the system offers it, the
 // memory pages under them that are not yet mapped are mapped now, all in one call, rather than
-// one page fault at a time as the words are written.  Their contents stay as they are.
+// one page fault at a time as the words are written, in large pages where whole ones fit.
+// Their contents stay as they are.
 void surfaceMapForWriting(float* first, std::size_t count);
 
 template <class T> class BulkArray {

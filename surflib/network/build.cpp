@@ -26,12 +26,15 @@ bool allFinite(int n, const float* a)
     return true;
 }
 
+// The least and greatest of n finite values, and the span between them.  A value equal to
+// the least or greatest so far does not replace it (which matters only for zeros of either
+// sign).
 float rangeOf(int n, const float* a, float& lo, float& hi)
 {
     lo = hi = a[0];
     for (int i = 1; i < n; ++i) {
-        lo = std::fmin(lo, a[i]);
-        hi = std::fmax(hi, a[i]);
+        lo = a[i] < lo ? a[i] : lo;
+        hi = a[i] > hi ? a[i] : hi;
     }
     return hi - lo;
 }
@@ -58,20 +61,19 @@ int inputError(int npts, const float* x, const float* y, const float* z, const f
         return kNotANumber;
     }
     float lo = 0.0f, hi = 0.0f;
-    rangeOf(npts, z, lo, hi);
+    const float zSpan = rangeOf(npts, z, lo, hi);
     s.grid.zMin = lo;
     s.grid.zMax = hi;
     if (!(static_cast<double>(hi) - lo >= s.eps)) return kFlatData;
     // Points along one line in x or y span no triangle (and could not be normalised).
     float a = 0.0f, b = 0.0f;
-    if (!(static_cast<double>(rangeOf(npts, x, a, b)) >= s.eps) ||
-        !(static_cast<double>(rangeOf(npts, y, a, b)) >= s.eps)) {
+    const float xSpan = rangeOf(npts, x, a, b), ySpan = rangeOf(npts, y, a, b);
+    if (!(static_cast<double>(xSpan) >= s.eps) || !(static_cast<double>(ySpan) >= s.eps)) {
         return kCollinear;
     }
     // The network works in units of its spans: a span wider than the largest real has no such
     // unit, and every point would come out at one place.
-    if (!std::isfinite(rangeOf(npts, x, a, b)) || !std::isfinite(rangeOf(npts, y, a, b)) ||
-        !std::isfinite(rangeOf(npts, z, a, b))) {
+    if (!std::isfinite(xSpan) || !std::isfinite(ySpan) || !std::isfinite(zSpan)) {
         return kSpanBeyondReals;
     }
     return 0;

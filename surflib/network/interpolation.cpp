@@ -358,19 +358,68 @@ const NetworkRowBounds* rowBounds = nullptr;
 // is over six times that.
 constexpr double kRowMargin = 1.0e-3;
 
-// False when the rows of t's vertices put it by more than kRowMargin to one side of x, so
-// that the locate's test cannot take the point.
-bool mayHold(double x, int t, const float* work)
+// The rows that may hold a point at x: a triangle whose highest row is below first lies
+// wholly left of it, one whose lowest row is beyond last wholly right of it, by more than
+// kRowMargin, so that the locate's test cannot take the point.  first is the first row whose x
+// is not below x - kRowMargin (rows + 1 when none), last the last row whose x is not above x +
+// kRowMargin (0 when none); the bounds of the blocks lead to the block that holds each.
+struct RowWindow {
+    int first, last;
+};
+
+RowWindow rowWindow(double x)
 {
     const NetworkRowBounds& b = *rowBounds;
+    const double low = x - kRowMargin, high = x + kRowMargin;
+    const int blocks = (b.rows + kNetworkRowBlock - 1) / kNetworkRowBlock;
+    auto blockRows = [&](int k, int& from, int& to) {
+        from = k * kNetworkRowBlock + 1;
+        to = std::min(b.rows, from + kNetworkRowBlock - 1);
+    };
+    RowWindow window{b.rows + 1, 0};
+    int k = 0, from = 0, to = 0;
+    while (k < blocks && b.blockHigh[k] < low) ++k;
+    if (k < blocks) {
+        blockRows(k, from, to);
+        for (int r = from; r <= to && window.first > b.rows; ++r) {
+            if (!(b.row[r].x < low)) window.first = r;
+        }
+    }
+    k = blocks - 1;
+    while (k >= 0 && b.blockLow[k] > high) --k;
+    if (k >= 0) {
+        blockRows(k, from, to);
+        for (int r = to; r >= from && window.last == 0; --r) {
+            if (!(b.row[r].x > high)) window.last = r;
+        }
+    }
+    return window;
+}
+
+// False when the rows of t's vertices put it beside the window of rows that may hold the point.
+bool mayHold(const RowWindow& window, int t, const float* work)
+{
+    const int rows = rowBounds->rows;
     int lo = 0, hi = 0;
     for (int k = 1; k <= 3; ++k) {
         const int v = networkVertex(work, t, k);
-        if (v < 1 || v > b.rows) return true;
+        if (v < 1 || v > rows) return true;
         lo = k == 1 ? v : std::min(lo, v);
         hi = k == 1 ? v : std::max(hi, v);
     }
-    return !(b.highX[hi] < x - kRowMargin) && !(b.lowX[lo] > x + kRowMargin);
+    return hi >= window.first && lo <= window.last;
+}
+
+// How many triangles from t on, up to the end of its block or to count, lie wholly beside the
+// window of rows by the bounds of their block; 0 when the bounds do not show it.
+int triangleBlockBeside(const RowWindow& window, int t, int count)
+{
+    const NetworkRowBounds& b = *rowBounds;
+    if (b.triangleLow == nullptr) return 0;
+    const int k = (t - 1) / kNetworkRowBlock;
+    const int low = b.triangleLow[k], high = b.triangleHigh[k];
+    if (low < 1 || high > b.rows || (high >= window.first && low <= window.last)) return 0;
+    return std::min((k + 1) * kNetworkRowBlock, count) - t + 1;
 }
 
 // Relative difference from the level (divided by the level when it is not small).
@@ -414,9 +463,22 @@ void surfaceLocateTriangle(float x, float y, float& height, int& inside, int& tr
     if (found == 0 && locateIndex.active) {
         found = indexedScan(x, y, start, count, work, lambda);
     } else {
+        // Every other triangle once, from the one after start round to the one before it.
+        const bool bounded = rowBounds != nullptr;
+        const RowWindow window = bounded ? rowWindow(x) : RowWindow{};
+        int t = start;
         for (int i = 1; found == 0 && i < count; ++i) {
-            const int t = (start - 1 + i) % count + 1;
-            if (rowBounds != nullptr && !mayHold(x, t, work)) continue;
+            t = t == count ? 1 : t + 1;
+            if (bounded) {
+                if (const int beside = triangleBlockBeside(window, t, count); beside > 0) {
+                    // Triangles t .. t + more pass, no further than the scan goes.
+                    const int more = std::min(beside - 1, count - 1 - i);
+                    t += more;
+                    i += more;
+                    continue;
+                }
+                if (!mayHold(window, t, work)) continue;
+            }
             if (insideTriangle(x, y, t, work, lambda)) found = t;
         }
     }

@@ -29,14 +29,23 @@ public:
     NetworkLocateIndex& operator=(const NetworkLocateIndex&) = delete;
 };
 // What the sweep that builds a network tells the locate about its rows, which lie in x order
-// (up to the tie rule): highX[r] the greatest x of rows 1..r, lowX[r] the least of rows r..rows
-// (both 1-based).  While set, the locate's scan of the table passes over a triangle whose
-// vertices' rows put it wholly beside the point, clear of the locate's tolerance; it finds the
-// very triangle it would without them.
+// (up to the tie rule): their x and y (row[r] for rows r = 1 .. rows) and, for the blocks of
+// kNetworkRowBlock rows from row 1, the greatest and least x in each (blockHigh[b] and
+// blockLow[b], b from 0); and, for the blocks of kNetworkRowBlock triangles from triangle 1,
+// bounds on the vertex numbers of the triangles in each as the array holds them
+// (triangleLow[b] <= every vertex number <= triangleHigh[b]; null when not known).  While set,
+// the locate's scan of the table passes over a triangle whose vertices' rows put it wholly
+// beside the point, clear of the locate's tolerance; it finds the very triangle it would
+// without them.
+struct NetworkRowPoint;
+constexpr int kNetworkRowBlock = 64;
 struct NetworkRowBounds {
-    const float* highX;
-    const float* lowX;
+    const NetworkRowPoint* row;
+    const double* blockHigh;
+    const double* blockLow;
     int rows;
+    const int* triangleLow;
+    const int* triangleHigh;
 };
 void surfaceSetRowBounds(const NetworkRowBounds* bounds);
 // While one lives, the cubic patch of the triangle last asked about is kept for the next

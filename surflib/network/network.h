@@ -209,9 +209,11 @@ inline long long networkSpareLength()
 // column numbers, capacity, table starts.  status 3 when a < N + 1, else 0.  Writes nothing
 // into the array.
 void surfacePartitionNetwork(int S, int& status);
-// A stored point's normalised x and y, as the sweep that triangulates the rows reads them.
+// A stored point's normalised x and y, as the sweep that triangulates the rows reads them: the
+// stored single-precision values, held in the double precision its tests work in, which spares
+// the conversion at every test.
 struct NetworkRowPoint {
-    float x, y;
+    double x, y;
 };
 // Fills point rows 1 .. N from x, y, z (normalised by their extents), drops points within eps
 // of an earlier one in x and y (warning -76, N reduced), and orders them: row 1 the leftmost

@@ -3,8 +3,10 @@
 // column as the array holds them.
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <utility>
 
+#include "network/interpolation.h"
 #include "network/network.h"
 #include "network/triangle_tables.h"
 
@@ -36,6 +38,14 @@ SweepTables::SweepTables(BulkArray<NetworkRowPoint> rows)
     triangles_.reset(static_cast<size_t>(capacity_));
     changed_.reset(static_cast<size_t>(capacity_));
     std::fill(changed_.begin(), changed_.end(), false);
+    growTriangleBlocks();
+}
+
+void SweepTables::growTriangleBlocks()
+{
+    const size_t blocks = static_cast<size_t>(capacity_) / kNetworkRowBlock + 1;
+    triangleLow_.resize(blocks, std::numeric_limits<int>::max());
+    triangleHigh_.resize(blocks, std::numeric_limits<int>::min());
 }
 
 void SweepTables::grow(int t)
@@ -48,6 +58,7 @@ void SweepTables::grow(int t)
     std::fill(std::copy(changed_.begin(), changed_.end(), changed.begin()), changed.end(), false);
     changed_ = std::move(changed);
     capacity_ = capacity;
+    growTriangleBlocks();
 }
 
 int SweepTables::hullEdgeOwner(int a, int b, int from, int& k) const
@@ -94,6 +105,9 @@ void SweepTables::writeTriangles(float* work)
             columns.column[kTriNeighbour1 - 1 + c][i] = static_cast<float>(r.n[c]);
         }
         columns.column[kTriRegionMark - 1][i] = 0.0f;
+        const size_t b = i / kNetworkRowBlock;
+        triangleLow_[b] = std::min({triangleLow_[b], r.v[0], r.v[1], r.v[2]});
+        triangleHigh_[b] = std::max({triangleHigh_[b], r.v[0], r.v[1], r.v[2]});
     };
     for (const int t : changedList_) {
         put(t);

@@ -119,8 +119,15 @@ public:
         changed(t);
     }
 
-    float x(int p) const { return rows_[p].x; }
-    float y(int p) const { return rows_[p].y; }
+    double x(int p) const { return rows_[p].x; }
+    // The rows' x and y, row r in entry r.
+    const NetworkRowPoint* rows() const { return rows_.data(); }
+    // Bounds on the vertex numbers of the triangles the array holds, for each block of
+    // kNetworkRowBlock triangles from triangle 1 (NetworkRowBounds); valid until a triangle
+    // is next added.
+    const int* triangleLow() const { return triangleLow_.data(); }
+    const int* triangleHigh() const { return triangleHigh_.data(); }
+    double y(int p) const { return rows_[p].y; }
     int hullNext(int p) const { return hull_[p].next; }
     int hullPrevious(int p) const { return hull_[p].previous; }
     void setHullNext(int p, int next) { hull_[p].next = next; }
@@ -160,6 +167,7 @@ private:
         }
     }
     void grow(int t);
+    void growTriangleBlocks();
     void writeTriangles(float* work);
 
     BulkArray<NetworkRowPoint> rows_;
@@ -168,6 +176,8 @@ private:
     int capacity_ = 0;
     int published_ = 0;        // triangles 1 .. published_ were in the array when last published
     BulkArray<bool> changed_;  // not char, which the compiler must take to alias every table
+    // Each block's bounds take in every triangle the array was given: they only widen.
+    std::vector<int> triangleLow_, triangleHigh_;
     std::vector<int> changedList_;  // those of them changed since
 };
 

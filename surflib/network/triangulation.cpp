@@ -108,7 +108,8 @@ template <class Tables> void setHullLinks(Tables& m, int j, int previous, int ne
 }
 
 // Points the entry of owner that refers to `from` at `to` (keeping owner's sign).
-template <class Tables> void relink(Tables& m, int owner, int from, int to)
+template <class Tables>
+[[gnu::always_inline]] inline void relink(Tables& m, int owner, int from, int to)
 {
     if (owner <= 0) return;
     for (int k = 0; k < 3; ++k) {
@@ -149,6 +150,17 @@ int edgeOpposite(const Triangle& T, int p)
     return -1;
 }
 
+// The corner of U across its edge g -> f (the edge f -> g of the triangle beside it), and
+// that edge's number into j; 0 when U has no such edge or its third corner repeats f or g.
+// It is the vertex thirdVertex would give whenever the edge is there.
+int acrossCorner(const Triangle& U, int f, int g, int& j)
+{
+    j = sharedEdge(U, f, g);
+    if (j < 0) return 0;
+    const int q = U.v[(j + 2) % 3];
+    return q == f || q == g ? 0 : q;
+}
+
 int thirdVertex(const Triangle& U, int f, int g)
 {
     for (int i = 0; i < 3; ++i) {
@@ -159,18 +171,18 @@ int thirdVertex(const Triangle& U, int f, int g)
 
 // ---- Swaps -----------------------------------------------------------------------------------
 
-// Swaps the diagonal of triangle t's edge k0 (0-based) with the triangle u beyond it, T and U
-// their vertices and marks (their neighbours are read here, as needed), d the quadrilateral
-// (p the corner of t opposite the edge, q that of u).  With t = (a, b, c) on edge a -> b and
-// u = (b, a, d), t becomes (c, a, d) and u (d, b, c).  Returns false (nothing changed) when
-// the two triangles do not share the edge both ways or make no convex quadrilateral.
+// Swaps the diagonal of triangle t's edge k0 (0-based) with the triangle u beyond it, whose
+// edge j (acrossCorner) is the same edge the other way, T and U their vertices and marks
+// (their neighbours are read here, as needed), d the quadrilateral (p the corner of t opposite
+// the edge, q that of u).  With t = (a, b, c) on edge a -> b and u = (b, a, d), t becomes
+// (c, a, d) and u (d, b, c).  Returns false (nothing changed) when the two triangles make no
+// convex quadrilateral.
 template <class Tables>
-bool swapDiagonal(Tables& m, int t, const Triangle& T, int k0, int u, const Triangle& U,
+bool swapDiagonal(Tables& m, int t, const Triangle& T, int k0, int u, const Triangle& U, int j,
                   const Quad& quad)
 {
+    assert(j >= 0 && j <= 2);
     const int a = T.v[k0], b = T.v[(k0 + 1) % 3], c = T.v[(k0 + 2) % 3];
-    const int j = sharedEdge(U, a, b);
-    if (j < 0) return false;
     const int d = U.v[(j + 2) % 3];
     if (!convex(quad)) return false;
     const int tb = m.neighbour(t, (k0 + 1) % 3), tc = m.neighbour(t, (k0 + 2) % 3);
@@ -206,11 +218,12 @@ template <class Tables> void swapEdges(Tables& m, int p, std::vector<int>& trian
         const Triangle U = m.corners(u);
         if (!sameRegionSide(T.mark, U.mark)) continue;
         const int f = T.v[k0], g = T.v[(k0 + 1) % 3];
-        const int q = thirdVertex(U, f, g);
+        int j = 0;
+        const int q = acrossCorner(U, f, g, j);
         if (q <= 0) continue;
         const Quad quad = quadOf(m, p, f, g, q);
         if (!swapWanted(quad)) continue;
-        if (swapDiagonal(m, t, T, k0, u, U, quad)) {
+        if (swapDiagonal(m, t, T, k0, u, U, j, quad)) {
             triangles.push_back(t);
             triangles.push_back(u);
         }
@@ -407,7 +420,7 @@ template <class Tables> int locateAndInsert(Tables& m, int p, float* work)
     NetworkLayout& n = surfaceState.network;
     NetworkWorking& w = surfaceState.networkWork;
     m.publish(work);
-    const float x = m.x(p), y = m.y(p);
+    const float x = static_cast<float>(m.x(p)), y = static_cast<float>(m.y(p));
     float height = 0.0f;
     int inside = 0, triangle = w.triangle, sub = 0, edge = 0, slot = 0;
     surfaceLocateTriangle(x, y, height, inside, triangle, sub, edge, slot, work);
@@ -493,10 +506,11 @@ bool surfaceSwapRegionEdge(int t, int k, float* work)
     const Triangle U = m.read(u);
     if (!sameRegionSide(T.mark, U.mark)) return false;
     const int f = T.v[k0], g = T.v[(k0 + 1) % 3], p = T.v[(k0 + 2) % 3];
-    const int q = thirdVertex(U, f, g);
+    int j = 0;
+    const int q = acrossCorner(U, f, g, j);
     if (q <= 0) return false;
     const Quad quad = quadOf(m, p, f, g, q);
-    return swapWanted(quad) && swapDiagonal(m, t, T, k0, u, U, quad);
+    return swapWanted(quad) && swapDiagonal(m, t, T, k0, u, U, j, quad);
 }
 
 int surfaceLocateAndInsert(int p, float* work)
@@ -579,26 +593,33 @@ public:
     SweepRowBounds(const SweepRowBounds&) = delete;
     SweepRowBounds& operator=(const SweepRowBounds&) = delete;
 
-    // Works the bounds out for rows 1 .. N as they stand.
-    void update(int N, const float* work)
+    // Works the bounds out for rows 1 .. N as they stand, from the x the sweep's tables hold
+    // for them (those of the array's rows).
+    void update(int N, const SweepTables& m)
     {
-        highX_.assign(static_cast<size_t>(N) + 2, 0.0f);
-        lowX_.assign(static_cast<size_t>(N) + 2, 0.0f);
-        for (int j = 1; j <= N; ++j)
-            highX_[static_cast<size_t>(j)] = j == 1
-                ? networkX(work, j)
-                : std::max(highX_[static_cast<size_t>(j) - 1], networkX(work, j));
-        for (int j = N; j >= 1; --j)
-            lowX_[static_cast<size_t>(j)] = j == N
-                ? networkX(work, j)
-                : std::min(lowX_[static_cast<size_t>(j) + 1], networkX(work, j));
-        bounds_ = {highX_.data(), lowX_.data(), N};
-        surfaceSetRowBounds(&bounds_);
+        const size_t blocks = (static_cast<size_t>(N) + kNetworkRowBlock - 1) / kNetworkRowBlock;
+        blockHigh_.assign(blocks, 0.0);
+        blockLow_.assign(blocks, 0.0);
+        for (int j = 1; j <= N; ++j) {
+            const size_t b = static_cast<size_t>(j - 1) / kNetworkRowBlock;
+            const double x = m.x(j);
+            const bool opens = (j - 1) % kNetworkRowBlock == 0;
+            blockHigh_[b] = opens ? x : std::max(blockHigh_[b], x);
+            blockLow_[b] = opens ? x : std::min(blockLow_[b], x);
+        }
+        rowBounds_ = {m.rows(), blockHigh_.data(), blockLow_.data(), N, nullptr, nullptr};
+        surfaceSetRowBounds(&rowBounds_);
+    }
+    // Hands the locate the bounds of the blocks of triangles as they stand.
+    void updateTriangles(const SweepTables& m)
+    {
+        rowBounds_.triangleLow = m.triangleLow();
+        rowBounds_.triangleHigh = m.triangleHigh();
     }
 
 private:
-    std::vector<float> highX_, lowX_;
-    NetworkRowBounds bounds_{};
+    std::vector<double> blockHigh_, blockLow_;
+    NetworkRowBounds rowBounds_{};
 };
 
 // The sweep: rows 4 .. N in order, each outside the hull of the rows before it, so a fan over
@@ -610,7 +631,7 @@ int sweep(int& N, SweepTables& m, float* work, bool& removed, int& inserted)
     NetworkLayout& n = surfaceState.network;
     // The row bounds are made when a point first needs the locate, and again after a row left.
     SweepRowBounds rowBounds;
-    auto boundRows = [&] { rowBounds.update(N, work); };
+    auto boundRows = [&] { rowBounds.update(N, m); };
     bool rowsMoved = true;
 
     int start = 3;
@@ -625,6 +646,7 @@ int sweep(int& N, SweepTables& m, float* work, bool& removed, int& inserted)
         } else if (status == kInsertNothingVisible) {
             if (rowsMoved) boundRows();
             rowsMoved = false;
+            rowBounds.updateTriangles(m);
             status = locateAndInsert(m, p, work);
         }
         if (status == kTriangleTableFull) return status;
