@@ -226,6 +226,7 @@ struct FillGroup {
 struct TiledFills {
     int depth = 0;                  // sections open
     int cores = 1;                  // processors the fills may use, found as a section opens
+    size_t sharedPoints = 0;        // points of the last fill if threads shared it, else 0
     std::vector<bool> promised;     // for each, whether it promised simple pieces
     int unpromised = 0;             // sections open that did not
     std::vector<FillGroup> groups;  // the first `used` wait; the rest keep their room for later

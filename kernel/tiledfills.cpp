@@ -61,6 +61,11 @@ void emptyGroups(TiledFills& t)
     t.points = 0;
 }
 
+// Points the fill threads' caches keep of a fill they shared, at the most (4 MB): the rings of
+// a larger fill have for the most part left them, and rings written over them stay in this
+// thread's cache for the next fill to read.
+constexpr size_t kStreamedPoints = size_t{1} << 18;
+
 // Points a thread fills at the least: the passes of fewer are shared among fewer threads, and
 // a small map is filled on the calling thread alone.  A thread taking part costs about as much
 // as filling a few thousand points.
@@ -89,12 +94,13 @@ bool imageRows(const DeviceState& d, ImageRows& im)
 
 // Fills the groups into the image, pass by pass, on as many threads as their points pay for.
 // Each pass is rows of its own, so the passes may be filled in any order and side by side.
-void fillImage(DeviceState& d, const ImageRows& im, const TiledFills& t)
+// Returns the threads that filled them.
+int fillImage(DeviceState& d, const ImageRows& im, const TiledFills& t)
 {
     CoverageScratch& scratch = d.coverage;
     handOverStreamed();
     const int passes = coverageIndex(im, t, scratch.index);
-    if (passes == 0) return;  // no ring reaches the image
+    if (passes == 0) return 0;  // no ring reaches the image
     const size_t wanted = t.stripes ? t.points / kPointsPerThread : 1;
     const int threads = static_cast<int>(
         std::clamp<size_t>(wanted, 1, static_cast<size_t>(std::min(passes, t.cores))));
@@ -103,6 +109,7 @@ void fillImage(DeviceState& d, const ImageRows& im, const TiledFills& t)
         coveragePass(im, t, scratch.index, pass, scratch.cells[static_cast<size_t>(seat)]);
     });
     cairo_surface_mark_dirty(d.crTarget);
+    return threads;
 }
 
 // Fills the groups as paths on any other target, one path a colour.
@@ -128,10 +135,11 @@ void flushFills()
     DeviceState& d = state().device;
     TiledFills& t = d.tiled;
     if (t.used == 0) return;
+    t.sharedPoints = 0;
     if (d.cr != nullptr) {
         ImageRows im;
-        if (imageRows(d, im)) fillImage(d, im, t);
-        else fillPaths(d.cr, t);
+        if (!imageRows(d, im)) fillPaths(d.cr, t);
+        else if (fillImage(d, im, t) > 1) t.sharedPoints = t.points;
     }
     emptyGroups(t);
 }
@@ -181,8 +189,9 @@ template <class PointAt> void joinRing(DeviceState& d, int colour, size_t n, Poi
     }
     TiledFills& t = d.tiled;
     FillGroup& g = groupOf(t, colour);
-    // Past the points one thread fills alone, the fill threads will read what comes.
-    const bool streamed = t.cores > 1 && t.points >= kPointsPerThread;
+    // The rings of the last fill that threads shared are still in those threads' caches when
+    // they were few enough, and these take their place (handover.h).
+    const bool streamed = t.sharedPoints > 0 && t.sharedPoints <= kStreamedPoints;
     const bool reversed = signedArea(ring->data(), ring->size()) < 0.0;
     appendHanded(g.points, ring->data(), ring->size(), reversed, streamed);
     const size_t size = ring->size();
