@@ -4,10 +4,10 @@
 // A worker that read a buffer keeps its lines in its own cache.  When the calling thread
 // writes the next section's rings over the same memory, each of its stores must first take
 // the line back from the worker's cache, and the stores queue behind those exchanges: on
-// eight cores the gathering of a band map's rings took half as long again as on one.  The
-// rings are therefore written with non-temporal stores, which go to memory without fetching
-// the line first, and the buffers leave the elements they grow by unwritten, so that nothing
-// else writes them before the streamed points do.
+// eight cores the gathering of a band map's rings took half as long again as on one.  After
+// such a fill the rings are therefore written with non-temporal stores, which go to memory
+// without fetching the line first (tiledfills.cpp says when), and the buffers leave the
+// elements they grow by unwritten, so that nothing else writes them before the stores do.
 #ifndef TARV_KERNEL_HANDOVER_H
 #define TARV_KERNEL_HANDOVER_H
 

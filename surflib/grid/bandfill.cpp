@@ -444,11 +444,10 @@ template <class Store> void fillCellRows(Store& st, Cell& c, const BandRow& r, i
 // thread's part costs about as much as a few thousand cells.
 constexpr long long kCellsPerStrip = 1 << 15;
 
-// The strips the rows of a band are shared in: one on a single processor or for a small grid,
-// else enough that the threads that finish first take more.
-int stripsOf(int rows, int cellsInRow)
+// The strips the rows of a band are shared in on `cores` processors: one on a single processor
+// or for a small grid, else enough that the threads that finish first take more.
+int stripsOf(int rows, int cellsInRow, int cores)
 {
-    const int cores = tarv::usableCores();
     if (cores <= 1 || rows < 2) return 1;
     const long long strips = 1LL * rows * cellsInRow / kCellsPerStrip;
     return static_cast<int>(std::clamp<long long>(strips, 1, std::min(4LL * cores, 1LL * rows)));
@@ -754,7 +753,8 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
         return;
     }
     const int rows = g.ny - 1;
-    const int strips = stripsOf(rows, g.nx - 1);
+    const int cores = tarv::usableCores();
+    const int strips = stripsOf(rows, g.nx - 1, cores);
     if (strips <= 1) {
         fillCellRows(st, c, row, 1, g.ny);
     } else {
@@ -762,7 +762,7 @@ void surfaceFillGridCells(float lo, float hi, float* work, SurfaceCellSweep* cel
         static std::vector<StripPolygons> parts;
         if (parts.size() < static_cast<size_t>(strips)) parts.resize(static_cast<size_t>(strips));
         auto firstRow = [&](int k) { return 1 + static_cast<int>(1LL * rows * k / strips); };
-        tarv::shareWork(strips, tarv::usableCores() - 1, [&](int k, int) {
+        tarv::shareWork(strips, cores - 1, [&](int k, int) {
             Cell own = c;
             fillCellRows(parts[static_cast<size_t>(k)], own, row, firstRow(k), firstRow(k + 1));
         });
